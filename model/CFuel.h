@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/Collection.h"
+#include "model/CPollutant.h"
+namespace lagwell {
+
+// A fuel with its price, heating value and emission factors (English units).
+class CFuel {
+public:
+    Collection<CPollutant> Pollutants;
+    float UnitCostFactor = 0.0f;
+    bool ConversionEfficiencyChange = false;
+    float ConversionEfficiency = 0.0f;  // percent
+    std::string BTUUnits;
+    float BTU = 0.0f;
+    std::string CostUnits;
+    float Cost = 0.0f;
+    int32_t ID = 0;
+    std::string CreatedBy;
+    std::string Name;
+    bool Active = false;
+};
+
+}  // namespace lagwell
