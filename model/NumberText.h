@@ -9,15 +9,24 @@ namespace lagwell {
 
 // Default text of a single-precision value: shortest decimal with at most
 // seven significant digits, no trailing zeros, exponent form from 1E+07 up
-// (3.844E+07).
+// (3.844E+07) and below 1E-04 (1E-05). Always '.' as decimal point.
 std::string NumberText(float value);
 
 // Text of a value by a fixed pattern: "0", "0.0", "0.00", "0.000",
-// right-aligned patterns such as "#####0.0", and "scientific" (1.23E+05).
+// the report patterns such as "#####0.0" (the '#' positions add nothing, so
+// it reads as "0.0"; right-aligning is the report's padding), "#,###" (whole
+// number with thousands separators, empty below 0.5), and "scientific"
+// (1.23E+05). Halves round away from zero on the value's exact decimal
+// expansion; a value that rounds to zero has no minus sign. A pattern of
+// other characters, NaN and infinity raise EngineError (here and in
+// NumberText).
 std::string FormatNumber(double value, std::string_view pattern);
 
-// Whether a typed text reads as a number: optional blanks around, optional
-// sign, digits with an optional decimal point, optional exponent.
+// Whether a typed text reads as a number: optional blanks (spaces, tabs)
+// around, optional sign, digits with an optional decimal point ("5.", ".5"),
+// optional exponent. Integer digits may be grouped by threes with ','
+// ("38,440", as "#,###" writes them; "1,5" is no number). A value beyond the
+// double range is no number; one too small for it reads as 0.
 bool IsNumber(std::string_view text);
 
 // The value of a typed text, or false when it is not a number.

@@ -1,0 +1,69 @@
+#pragma once
+// Conversions between the English units the engine works in and the SI units
+// the user may type or read. Each name says both units; the factor is a named
+// constant in the .cpp so that a conversion and its inverse visibly share it.
+//
+// Most callers hand over the raw text of an input box, so every conversion
+// that takes a value also takes a text: a text that does not read as a number
+// (an empty box, letters) converts to 0 without an error. Results are single
+// precision; a result beyond the single range raises EngineError (overflow).
+
+#include <string_view>
+
+namespace lagwell {
+
+float CubicFeetToCubicMeters(double x);
+float CubicFeetToCubicMeters(std::string_view text);
+float CubicMetersToCubicFeet(double x);
+float CubicMetersToCubicFeet(std::string_view text);
+float BtuToJoules(double x);
+float BtuToJoules(std::string_view text);
+float JoulesToBtu(double x);
+float JoulesToBtu(std::string_view text);
+float TonsToTonnes(double x);
+float TonsToTonnes(std::string_view text);
+float TonnesToTons(double x);
+float TonnesToTons(std::string_view text);
+float FahrenheitToCelsius(double x);
+float FahrenheitToCelsius(std::string_view text);
+float CelsiusToFahrenheit(double x);
+float CelsiusToFahrenheit(std::string_view text);
+float MphToMetersPerSecond(double x);
+float MphToMetersPerSecond(std::string_view text);
+float MetersPerSecondToMph(double x);
+float MetersPerSecondToMph(std::string_view text);
+float BtuPerHourFootToWattsPerMeter(double x);
+float BtuPerHourFootToWattsPerMeter(std::string_view text);
+float BtuPerHourSquareFootToWattsPerSquareMeter(double x);
+float BtuPerHourSquareFootToWattsPerSquareMeter(std::string_view text);
+float WattsPerSquareMeterToBtuPerHourSquareFoot(double x);
+float WattsPerSquareMeterToBtuPerHourSquareFoot(std::string_view text);
+float FeetToMeters(double x);
+float FeetToMeters(std::string_view text);
+float MetersToFeet(double x);
+float MetersToFeet(std::string_view text);
+float SquareFeetToSquareMeters(double x);
+float SquareFeetToSquareMeters(std::string_view text);
+float SquareMetersToSquareFeet(double x);
+float SquareMetersToSquareFeet(std::string_view text);
+float InchesToMillimeters(double x);
+float InchesToMillimeters(std::string_view text);
+float MillimetersToInches(double x);
+float MillimetersToInches(std::string_view text);
+
+// These five are only ever given a text.
+float YardsToCentimeters(std::string_view text);
+float CentimetersToYards(std::string_view text);
+float SquareCentimetersToSquareYards(std::string_view text);
+float LitersToGallons(std::string_view text);
+float GallonsToLiters(std::string_view text);
+
+// Btu·in/(hr·ft²·°F) to W/(m·K).
+float ConductivityToSI(float k);
+
+// Cuts a displayed value of 1 or more to four significant digits (half up),
+// and from 1,000,000 up to a step of 10,000; smaller values stay as they are.
+// Rounds x in place and returns it.
+float RoundSignificant(float& x);
+
+}  // namespace lagwell
