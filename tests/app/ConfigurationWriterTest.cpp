@@ -1,0 +1,426 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#ifdef __unix__
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+#include <pugixml.hpp>
+
+#include "app/CApplication.h"
+#include "app/XmlDocument.h"
+#include "TestFiles.h"
+
+namespace lagwell {
+namespace {
+
+using test::ReadFile;
+using test::TempFolder;
+using test::WriteFile;
+
+const std::string kBase = R"(<Configuration>
+  <HeaderText><Item ID="0">Insulation Thickness</Item></HeaderText>
+  <SurfaceGeometries><Item ID="1" Name="Horizontal Pipe"/></SurfaceGeometries>
+  <Insulations>
+    <Insulation ID="1" Active="True" Name="Shipped Board" CreatedBy="System" InsulationType="1" MaxTemp="450" MinTemp="0" A="0.22" B="0.0004" C="0"/>
+    <Insulation ID="2" Active="True" Name="Shipped Pipe" CreatedBy="System" InsulationType="1" MaxTemp="850" MinTemp="0" A="0" B="0" C="0">
+      <TemperaturePoint Row="1" Temperature="75" Conductivity="0.23"/>
+      <TemperaturePoint Row="2" Temperature="300" Conductivity="0.34"/>
+    </Insulation>
+  </Insulations>
+  <BaseMetals><BaseMetal ID="1" Active="True" Name="Carbon Steel" CreatedBy="System" Emittance="0.8"/></BaseMetals>
+  <JacketMaterials><JacketMaterial ID="1" Active="True" Name="All Service Jacket" CreatedBy="System" Emittance="0.9"/></JacketMaterials>
+  <Fuels>
+    <Fuel ID="1" Active="True" Name="Natural Gas" CreatedBy="System" Cost="5" CostUnits="$ per Mcf" BTU="1031" BTUUnits="Btu per cubic foot" ConversionEfficiency="80" ConversionEfficiencyChange="False" UnitCostFactor="0.001">
+      <Pollutant ID="1" Name="CO2" Amount="116.98"/>
+    </Fuel>
+  </Fuels>
+  <PipeSizes><Item ID="1" US-NPS="1"><Item NominalThickness="1" ActualThickness="1.1" OD="3.5" InsulationType="1"/></Item></PipeSizes>
+</Configuration>
+)";
+
+// The document as pugixml reads it, written without layout: two files with
+// the same canonical text hold the same data.
+std::string Canonical(const std::filesystem::path& file) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(file.c_str()));
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    return out.str();
+}
+
+std::string CanonicalText(const std::string& text) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(text.c_str()));
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    return out.str();
+}
+
+std::unique_ptr<CApplication> Load(const std::filesystem::path& file) {
+    auto app = std::make_unique<CApplication>();
+    EXPECT_EQ(app->LoadConfigurationFile(file), "");
+    return app;
+}
+
+std::shared_ptr<CTemperaturePoint> Point(int32_t row, float t, float k) {
+    auto p = std::make_shared<CTemperaturePoint>();
+    p->Row = row;
+    p->Temperature = t;
+    p->Conductivity = k;
+    return p;
+}
+
+void AddUserEntries(CApplication& app) {
+    auto constants = std::make_shared<CInsulation>();
+    constants->ID = 3;
+    constants->Active = true;
+    constants->Name = "Caf\xC3\xA9 & <Board> \"A\" 'B'";
+    constants->CreatedBy = "User";
+    constants->InsulationType = 5;
+    constants->MaxTemp = 1.0000001f;  // needs more than the default seven digits
+    constants->MinTemp = -40.5f;
+    constants->A = 0.2f;
+    app.Insulations->Add(constants);
+
+    auto points = std::make_shared<CInsulation>();
+    points->ID = 4;
+    points->Active = false;
+    points->Name = "Measured Wrap";
+    points->CreatedBy = "User";
+    points->InsulationType = 2;
+    points->MaxTemp = 650.0f;
+    points->MinTemp = 0.1f;
+    points->TemperaturePoints.Add(Point(1, 75.0f, 0.25f));
+    points->TemperaturePoints.Add(Point(2, 200.0f, 0.31f));
+    points->TemperaturePoints.Add(Point(3, 3.0e-7f, 1.5e7f));
+    app.Insulations->Add(points);
+
+    auto metal = std::make_shared<CBaseMetal>();
+    metal->ID = 2;
+    metal->Active = true;
+    metal->Name = "Duplex";
+    metal->CreatedBy = "User";
+    metal->Emittance = 0.35f;
+    app.BaseMetals->Add(metal);
+
+    auto jacket = std::make_shared<CJacketMaterial>();
+    jacket->ID = 2;
+    jacket->Active = false;
+    jacket->Name = "Painted Canvas";
+    jacket->CreatedBy = "User";
+    jacket->Emittance = 0.93f;
+    app.JacketMaterials->Add(jacket);
+
+    auto fuel = std::make_shared<CFuel>();
+    fuel->ID = 2;
+    fuel->Active = true;
+    fuel->Name = "Wood Pellets";
+    fuel->CreatedBy = "User";
+    fuel->Cost = 212.5f;
+    fuel->CostUnits = "$ per ton";
+    fuel->BTU = 16500000.0f;
+    fuel->BTUUnits = "Btu per ton";
+    fuel->ConversionEfficiency = 83.3f;
+    fuel->ConversionEfficiencyChange = true;
+    fuel->UnitCostFactor = 0.0005f;
+    for (int i = 1; i <= 3; ++i) {
+        auto p = std::make_shared<CPollutant>();
+        p->ID = i;
+        p->Name = i == 1 ? "CO2" : i == 2 ? "NOx" : "CE";
+        p->CreatedBy = "User";
+        p->Amount = 10.0f * i + 0.01f;
+        fuel->Pollutants.Add(p);
+    }
+    app.Fuels->Add(fuel);
+}
+
+void ExpectSameInsulation(const CInsulation& a, const CInsulation& b) {
+    EXPECT_EQ(a.ID, b.ID);
+    EXPECT_EQ(a.Active, b.Active);
+    EXPECT_EQ(a.Name, b.Name);
+    EXPECT_EQ(a.CreatedBy, b.CreatedBy);
+    EXPECT_EQ(a.InsulationType, b.InsulationType);
+    EXPECT_EQ(a.MaxTemp, b.MaxTemp);
+    EXPECT_EQ(a.MinTemp, b.MinTemp);
+    EXPECT_EQ(a.A, b.A);
+    EXPECT_EQ(a.B, b.B);
+    EXPECT_EQ(a.C, b.C);
+    ASSERT_EQ(a.TemperaturePoints.Count(), b.TemperaturePoints.Count());
+    for (int32_t i = 1; i <= a.TemperaturePoints.Count(); ++i) {
+        EXPECT_EQ(a.TemperaturePoints.Item(i)->Row, b.TemperaturePoints.Item(i)->Row);
+        EXPECT_EQ(a.TemperaturePoints.Item(i)->Temperature, b.TemperaturePoints.Item(i)->Temperature);
+        EXPECT_EQ(a.TemperaturePoints.Item(i)->Conductivity, b.TemperaturePoints.Item(i)->Conductivity);
+    }
+}
+
+template <typename T>
+void ExpectSameMaterial(const T& a, const T& b) {
+    EXPECT_EQ(a.ID, b.ID);
+    EXPECT_EQ(a.Active, b.Active);
+    EXPECT_EQ(a.Name, b.Name);
+    EXPECT_EQ(a.CreatedBy, b.CreatedBy);
+    EXPECT_EQ(a.Emittance, b.Emittance);
+}
+
+void ExpectSameFuel(const CFuel& a, const CFuel& b) {
+    EXPECT_EQ(a.ID, b.ID);
+    EXPECT_EQ(a.Active, b.Active);
+    EXPECT_EQ(a.Name, b.Name);
+    EXPECT_EQ(a.CreatedBy, b.CreatedBy);
+    EXPECT_EQ(a.Cost, b.Cost);
+    EXPECT_EQ(a.CostUnits, b.CostUnits);
+    EXPECT_EQ(a.BTU, b.BTU);
+    EXPECT_EQ(a.BTUUnits, b.BTUUnits);
+    EXPECT_EQ(a.ConversionEfficiency, b.ConversionEfficiency);
+    EXPECT_EQ(a.ConversionEfficiencyChange, b.ConversionEfficiencyChange);
+    EXPECT_EQ(a.UnitCostFactor, b.UnitCostFactor);
+    ASSERT_EQ(a.Pollutants.Count(), b.Pollutants.Count());
+    for (int32_t i = 1; i <= a.Pollutants.Count(); ++i) {
+        EXPECT_EQ(a.Pollutants.Item(i)->ID, b.Pollutants.Item(i)->ID);
+        EXPECT_EQ(a.Pollutants.Item(i)->Name, b.Pollutants.Item(i)->Name);
+        EXPECT_EQ(a.Pollutants.Item(i)->Amount, b.Pollutants.Item(i)->Amount);
+    }
+}
+
+void ExpectSameLibrary(const CApplication& a, const CApplication& b) {
+    ASSERT_EQ(a.Insulations->Count(), b.Insulations->Count());
+    for (int32_t i = 1; i <= a.Insulations->Count(); ++i) {
+        SCOPED_TRACE(a.Insulations->Item(i)->Name);
+        ExpectSameInsulation(*a.Insulations->Item(i), *b.Insulations->Item(i));
+    }
+    ASSERT_EQ(a.BaseMetals->Count(), b.BaseMetals->Count());
+    for (int32_t i = 1; i <= a.BaseMetals->Count(); ++i) ExpectSameMaterial(*a.BaseMetals->Item(i), *b.BaseMetals->Item(i));
+    ASSERT_EQ(a.JacketMaterials->Count(), b.JacketMaterials->Count());
+    for (int32_t i = 1; i <= a.JacketMaterials->Count(); ++i) {
+        ExpectSameMaterial(*a.JacketMaterials->Item(i), *b.JacketMaterials->Item(i));
+    }
+    ASSERT_EQ(a.Fuels->Count(), b.Fuels->Count());
+    for (int32_t i = 1; i <= a.Fuels->Count(); ++i) ExpectSameFuel(*a.Fuels->Item(i), *b.Fuels->Item(i));
+}
+
+TEST(ConfigurationWriter, UserEntriesOfEveryKindReadBackIdentical) {
+    TempFolder folder;
+    const auto file = folder / "TarvoConfig.xml";
+    WriteFile(file, kBase);
+    auto app = Load(file);
+    AddUserEntries(*app);
+    app->SaveConfigurationFile(file);
+
+    auto back = Load(file);
+    ExpectSameLibrary(*app, *back);
+    EXPECT_EQ(back->Insulations->Count(), 4);
+    EXPECT_EQ(back->HeaderText(0, 0), "Insulation Thickness");
+    EXPECT_EQ(back->Pipes->Count(), 1);
+
+    // A pollutant's CreatedBy is written but never read.
+    EXPECT_EQ(back->Fuels->Item(2)->Pollutants.Item(1)->CreatedBy, "");
+
+    // Runs with nothing changed write the same file again.
+    back->SaveConfigurationFile(file);
+    const std::string second = Canonical(file);
+    Load(file)->SaveConfigurationFile(file);
+    EXPECT_EQ(Canonical(file), second);
+    EXPECT_EQ(Load(file)->Insulations->Count(), 4);
+}
+
+TEST(ConfigurationWriter, WritesAttributesInTheFormatsOrder) {
+    TempFolder folder;
+    const auto file = folder / "TarvoConfig.xml";
+    WriteFile(file, kBase);
+    auto app = Load(file);
+    AddUserEntries(*app);
+    app->SaveConfigurationFile(file);
+
+    XmlDocument doc;
+    ASSERT_TRUE(doc.Load(file));
+    std::vector<std::vector<std::string>> userItems;
+    const auto names = [](const XmlElement& e) {
+        std::vector<std::string> n{std::string(e.Name())};
+        e.ForEachAttribute([&](std::string_view name, std::string_view) { n.emplace_back(name); });
+        return n;
+    };
+    for (XmlElement section : doc.Root().Children()) {
+        for (XmlElement item : section.Children()) {
+            if (item.Attribute("CreatedBy") != "User") continue;
+            userItems.push_back(names(item));
+            for (XmlElement child : item.Children()) userItems.push_back(names(child));
+        }
+    }
+    const std::vector<std::vector<std::string>> expected = {
+        {"Insulation", "ID", "Active", "Name", "CreatedBy", "InsulationType", "MaxTemp", "MinTemp", "A", "B", "C"},
+        {"Insulation", "ID", "Active", "Name", "CreatedBy", "InsulationType", "MaxTemp", "MinTemp"},
+        {"TemperaturePoint", "Row", "Temperature", "Conductivity"},
+        {"TemperaturePoint", "Row", "Temperature", "Conductivity"},
+        {"TemperaturePoint", "Row", "Temperature", "Conductivity"},
+        {"BaseMetal", "ID", "Active", "Name", "CreatedBy", "Emittance"},
+        {"JacketMaterial", "ID", "Active", "Name", "CreatedBy", "Emittance"},
+        {"Fuel", "ID", "Active", "Name", "CreatedBy", "Cost", "CostUnits", "BTU", "BTUUnits", "ConversionEfficiency",
+         "ConversionEfficiencyChange", "UnitCostFactor"},
+        {"Pollutant", "ID", "Name", "CreatedBy", "Amount"},
+        {"Pollutant", "ID", "Name", "CreatedBy", "Amount"},
+        {"Pollutant", "ID", "Name", "CreatedBy", "Amount"},
+    };
+    EXPECT_EQ(userItems, expected);
+
+    const std::string text = ReadFile(file);
+    EXPECT_EQ(text.rfind("<Configuration>", 0), 0u);
+    EXPECT_NE(text.find("Active=\"False\" Name=\"Measured Wrap\""), std::string::npos);
+    EXPECT_NE(text.find("ConversionEfficiencyChange=\"True\""), std::string::npos);
+    EXPECT_NE(text.find("A=\"0.2\" B=\"0\" C=\"0\""), std::string::npos);
+}
+
+TEST(ConfigurationWriter, MaterialWithPointsKeepsThemAfterTheEngineRefitsItsConstants) {
+    TempFolder folder;
+    const auto file = folder / "TarvoConfig.xml";
+    WriteFile(file, kBase);
+    auto app = Load(file);
+    auto measured = std::make_shared<CInsulation>();
+    measured->ID = 3;
+    measured->Name = "Measured";
+    measured->CreatedBy = "User";
+    measured->TemperaturePoints.Add(Point(1, 75.0f, 0.25f));
+    measured->TemperaturePoints.Add(Point(2, 200.0f, 0.31f));
+    measured->TemperaturePoints.Add(Point(3, 400.0f, 0.45f));
+    measured->CalculateQuadratic();  // as a solve with the library object as a layer does
+    ASSERT_NE(measured->A, 0.0f);
+    app->Insulations->Add(measured);
+    app->SaveConfigurationFile(file);
+
+    auto back = Load(file);
+    const auto& read = *back->Insulations->Item(3);
+    ASSERT_EQ(read.TemperaturePoints.Count(), 3);
+    EXPECT_EQ(read.TemperaturePoints.Item(3)->Conductivity, 0.45f);
+    EXPECT_EQ(read.A, 0.0f);
+    EXPECT_EQ(read.B, 0.0f);
+    EXPECT_EQ(read.C, 0.0f);
+}
+
+TEST(ConfigurationWriter, SystemItemsStayAsTheFileHasThem) {
+    TempFolder folder;
+    const auto file = folder / "TarvoConfig.xml";
+    WriteFile(file, kBase);
+    auto app = Load(file);
+    app->Fuels->Item(1)->Active = false;
+    app->Insulations->Item(1)->Name = "Renamed";
+    app->BaseMetals->Item(1)->Emittance = 0.1f;
+    app->SaveConfigurationFile(file);
+    EXPECT_EQ(Canonical(file), CanonicalText(kBase));
+    EXPECT_TRUE(Load(file)->Fuels->Item(1)->Active);
+}
+
+TEST(ConfigurationWriter, ReplacesTheFilesUserItemsByTheCollections) {
+    TempFolder folder;
+    const auto file = folder / "TarvoConfig.xml";
+    WriteFile(file, R"(<Configuration>
+  <Insulations>
+    <Insulation ID="1" Name="Shipped" CreatedBy="System" A="0.2"/>
+    <Insulation ID="2" Name="Deleted" CreatedBy="User" A="0.3"/>
+    <Insulation ID="3" Name="Kept" CreatedBy="User" A="0.3"/>
+    <Insulation ID="4" Name="Shipped Too" CreatedBy="System" A="0.25"/>
+    <Insulation ID="5" Name="Lower Case" CreatedBy="system" A="0.3"/>
+  </Insulations>
+  <Insulations><Insulation ID="6" Name="Second Section" CreatedBy="System"/></Insulations>
+</Configuration>
+)");
+    auto app = Load(file);
+    ASSERT_EQ(app->Insulations->Count(), 6);
+    app->Insulations->Remove(2);  // "Deleted"
+    app->Insulations->Item(2)->MaxTemp = 300.0f;  // "Kept", edited
+
+    auto fuel = std::make_shared<CFuel>();
+    fuel->Name = "Nowhere to go";
+    fuel->CreatedBy = "User";
+    app->Fuels->Add(fuel);
+    app->SaveConfigurationFile(file);
+
+    XmlDocument doc;
+    ASSERT_TRUE(doc.Load(file));
+    std::vector<std::vector<std::string>> sections;
+    for (XmlElement section : doc.Root().Children()) {
+        std::vector<std::string> names;
+        for (XmlElement item : section.Children()) names.emplace_back(*item.Attribute("Name"));
+        sections.push_back(names);
+    }
+    // "system" is not "System": such an item is the user's and is rewritten.
+    const std::vector<std::vector<std::string>> expected = {
+        {"Shipped", "Shipped Too", "Kept", "Lower Case"},
+        {"Second Section", "Kept", "Lower Case"},
+    };
+    EXPECT_EQ(sections, expected);
+    EXPECT_EQ(ReadFile(file).find("Fuels"), std::string::npos);
+    auto back = Load(file);
+    EXPECT_EQ(back->Insulations->Item(3)->MaxTemp, 300.0f);
+}
+
+TEST(ConfigurationWriter, FilesItCannotRewriteAreLeftAlone) {
+    const std::string withoutCreatedBy =
+        "<Configuration><Insulations><Insulation ID='1' Name='Old'/></Insulations></Configuration>";
+    TempFolder folder;
+    const auto file = folder / "TarvoConfig.xml";
+    WriteFile(file, withoutCreatedBy);
+    auto app = Load(file);
+    AddUserEntries(*app);
+    app->SaveConfigurationFile(file);
+    EXPECT_EQ(ReadFile(file), withoutCreatedBy);
+
+    // Changed on disk since the start into something not well-formed.
+    WriteFile(file, kBase);
+    auto other = Load(file);
+    AddUserEntries(*other);
+    WriteFile(file, "<Configuration><Insulations>");
+    other->SaveConfigurationFile(file);
+    EXPECT_EQ(ReadFile(file), "<Configuration><Insulations>");
+
+    // Removed since the start: not created again.
+    std::filesystem::remove(file);
+    other->SaveConfigurationFile(file);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(ConfigurationWriter, FileWithADeclarationGetsTheUserEntriesAndNoDeclaration) {
+    TempFolder folder;
+    const auto file = folder / "TarvoConfig.xml";
+    std::filesystem::copy_file(LAGWELL_TEST_DATA "/config_declaration.xml", file);
+    auto app = Load(file);
+    app->Insulations->Item(2)->Name = "My Board, edited";
+    app->SaveConfigurationFile(file);
+    const std::string text = ReadFile(file);
+    EXPECT_EQ(text.find("<?xml"), std::string::npos);
+    auto back = Load(file);
+    ASSERT_EQ(back->Insulations->Count(), 2);
+    EXPECT_EQ(back->Insulations->Item(2)->Name, "My Board, edited");
+}
+
+#ifdef __unix__
+TEST(ConfigurationWriter, WriteThatRunsOutOfSpaceLeavesTheOldFile) {
+    TempFolder folder;
+    const auto file = folder / "TarvoConfig.xml";
+    WriteFile(file, kBase);
+    auto app = Load(file);
+    AddUserEntries(*app);
+
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = kBase.size() / 2;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    app->SaveConfigurationFile(file);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(ReadFile(file), kBase);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.Path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+#endif
+
+}  // namespace
+}  // namespace lagwell
