@@ -1,0 +1,46 @@
+#include "platform/FakeServices.h"
+
+#include <QTextDocument>
+
+#include "platform/PlatformError.h"
+
+namespace lagwell::platform {
+
+std::optional<std::string> FakeFileDialog::Ask(const FileDialogRequest& request) {
+    Requests.push_back(request);
+    if (Answers.empty()) return std::nullopt;
+    std::optional<std::string> answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+std::string MemorySettings::GetSetting(const std::string& app, const std::string& section, const std::string& key) {
+    auto it = Values.find({app, section, key});
+    return it == Values.end() ? std::string() : it->second;
+}
+
+void MemorySettings::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                                 const std::string& value) {
+    Values[{app, section, key}] = value;
+}
+
+void FakePrinter::Print(const QTextDocument& document) {
+    if (Fail) Raise(errPrinter);
+    Printed.push_back(document.toPlainText().toStdString());
+}
+
+FakeServices::FakeServices() {
+    Services::Install(&Messages);
+    Services::Install(&FileDialogs);
+    Services::Install(&Settings);
+    Services::Install(&Printer);
+}
+
+FakeServices::~FakeServices() {
+    Services::Install(static_cast<MessageBoxService*>(nullptr));
+    Services::Install(static_cast<FileDialogService*>(nullptr));
+    Services::Install(static_cast<SettingsStore*>(nullptr));
+    Services::Install(static_cast<PrinterService*>(nullptr));
+}
+
+}  // namespace lagwell::platform

@@ -1,0 +1,60 @@
+#pragma once
+// Recording stand-ins for the services, for tests: they show nothing, answer
+// from a script and keep what they were asked. FakeServices installs all four
+// for its lifetime.
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace lagwell::platform {
+
+class FakeMessageBox : public MessageBoxService {
+public:
+    void Show(const std::string& text) override { Shown.push_back(text); }
+    std::vector<std::string> Shown;
+};
+
+// Answers from Answers, front first (nullopt is a Cancel); with no answer left
+// it cancels.
+class FakeFileDialog : public FileDialogService {
+public:
+    std::optional<std::string> Ask(const FileDialogRequest& request) override;
+    std::deque<std::optional<std::string>> Answers;
+    std::vector<FileDialogRequest> Requests;
+};
+
+class MemorySettings : public SettingsStore {
+public:
+    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key) override;
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override;
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> Values;
+};
+
+class FakePrinter : public PrinterService {
+public:
+    // Each printed document's plain text; Fail makes the next prints throw 482.
+    void Print(const QTextDocument& document) override;
+    std::vector<std::string> Printed;
+    bool Fail = false;
+};
+
+struct FakeServices {
+    FakeServices();
+    ~FakeServices();
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
+    FakeMessageBox Messages;
+    FakeFileDialog FileDialogs;
+    MemorySettings Settings;
+    FakePrinter Printer;
+};
+
+}  // namespace lagwell::platform

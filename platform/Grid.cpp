@@ -1,0 +1,355 @@
+#include "platform/Grid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <QItemSelectionModel>
+
+#include "model/NumberText.h"
+#include "platform/PlatformError.h"
+#include "platform/Twips.h"
+
+namespace lagwell::platform {
+
+namespace {
+
+constexpr int kRawTextRole = Qt::UserRole;
+constexpr int kCellAlignRole = Qt::UserRole + 1;
+constexpr int32_t kDefaultRowTwips = 255;
+constexpr int32_t kDefaultColTwips = 960;
+
+// Paints fixed cells like headings unless they were given a colour.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), mGrid(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (mGrid->IsFixed(index.row(), index.column()) && !index.data(Qt::BackgroundRole).isValid())
+            option->backgroundBrush = mGrid->BackColorFixed();
+    }
+
+private:
+    Grid* mGrid;
+};
+
+bool IsNumberText(const QString& text, double& value) { return TryParseNumber(text.toStdString(), value); }
+
+// Numbers come before other text, so that the order stays consistent when a
+// column mixes the two.
+int GenericCompare(const QString& a, const QString& b) {
+    double x = 0;
+    double y = 0;
+    const bool numberA = IsNumberText(a, x);
+    const bool numberB = IsNumberText(b, y);
+    if (numberA && numberB) return x < y ? -1 : (x > y ? 1 : 0);
+    if (numberA != numberB) return numberA ? -1 : 1;
+    return QString::compare(a, b, Qt::CaseInsensitive);
+}
+
+// A carriage return (character 13) breaks a cell's text into lines.
+QString DisplayText(const QString& raw) {
+    QString text = raw;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+Qt::Alignment QtAlignment(Align align, const QString& text) {
+    double ignored = 0;
+    switch (align) {
+    case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Align::Center: return Qt::AlignCenter;
+    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::General: break;
+    }
+    return (IsNumberText(text, ignored) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+Grid::Grid(const std::string& name, QWidget* parent) : Control(name, parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    setItemDelegate(new GridDelegate(this));
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+        if (mFromCode || row < 0 || col < 0) return;
+        mRow = row;
+        mCol = col;
+    });
+    SetCols(2);
+    SetRows(2);
+    mRow = mFixedRows;
+    mCol = mFixedCols;
+    SyncCurrent();
+}
+
+void Grid::SetRows(int rows) {
+    if (rows < mFixedRows) Raise(errInvalidPropertyValue);
+    {
+        FromCode guard(mFromCode);
+        const int old = rowCount();
+        setRowCount(rows);
+        mRowTwips.resize(static_cast<size_t>(rows), kDefaultRowTwips);
+        for (int r = old; r < rows; ++r) ApplyRowHeight(r);
+    }
+    ClampCurrent();
+}
+
+void Grid::SetCols(int cols) {
+    if (cols < mFixedCols) Raise(errInvalidPropertyValue);
+    {
+        FromCode guard(mFromCode);
+        const int old = columnCount();
+        setColumnCount(cols);
+        mColTwips.resize(static_cast<size_t>(cols), kDefaultColTwips);
+        mColAlign.resize(static_cast<size_t>(cols), Align::General);
+        for (int c = old; c < cols; ++c) setColumnWidth(c, TwipsToPixels(kDefaultColTwips));
+    }
+    ClampCurrent();
+}
+
+void Grid::SetFixedRows(int rows) {
+    if (rows < 0 || rows > rowCount()) Raise(errInvalidPropertyValue);
+    mFixedRows = rows;
+    ClampCurrent();
+    viewport()->update();
+}
+
+void Grid::SetFixedCols(int cols) {
+    if (cols < 0 || cols > columnCount()) Raise(errInvalidPropertyValue);
+    mFixedCols = cols;
+    ClampCurrent();
+    viewport()->update();
+}
+
+void Grid::CheckCell(int row, int col) const {
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount()) Raise(errBadIndex);
+}
+
+QTableWidgetItem* Grid::Cell(int row, int col) {
+    QTableWidgetItem* cell = item(row, col);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        FromCode guard(mFromCode);
+        setItem(row, col, cell);
+    }
+    return cell;
+}
+
+std::string Grid::TextMatrix(int row, int col) const {
+    CheckCell(row, col);
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? FromQt(cell->data(kRawTextRole).toString()) : std::string();
+}
+
+void Grid::SetTextMatrix(int row, int col, const std::string& text) {
+    CheckCell(row, col);
+    QTableWidgetItem* cell = Cell(row, col);
+    const QString raw = ToQt(text);
+    cell->setData(kRawTextRole, raw);
+    cell->setData(Qt::DisplayRole, DisplayText(raw));
+    ApplyAlignment(row, col);
+}
+
+void Grid::SetRow(int row) {
+    if (row < 0 || row >= rowCount()) Raise(errInvalidRow);
+    mRow = row;
+    SyncCurrent();
+}
+
+void Grid::SetCol(int col) {
+    if (col < 0 || col >= columnCount()) Raise(errInvalidCol);
+    mCol = col;
+    SyncCurrent();
+}
+
+void Grid::SyncCurrent() {
+    if (mRow >= rowCount() || mCol >= columnCount()) return;
+    FromCode guard(mFromCode);
+    // A heading made current from code (to centre it, say) is not highlighted.
+    const auto mode = IsFixed(mRow, mCol) ? QItemSelectionModel::Clear : QItemSelectionModel::ClearAndSelect;
+    selectionModel()->setCurrentIndex(model()->index(mRow, mCol), mode);
+}
+
+void Grid::ClampCurrent() {
+    mRow = std::max(0, std::min(mRow, rowCount() - 1));
+    mCol = std::max(0, std::min(mCol, columnCount() - 1));
+    SyncCurrent();
+}
+
+int32_t Grid::ColWidth(int col) const {
+    if (col < 0 || col >= columnCount()) Raise(errBadIndex);
+    return mColTwips[static_cast<size_t>(col)];
+}
+
+void Grid::SetColWidth(int col, int32_t twips) {
+    if (col < 0 || col >= columnCount()) Raise(errBadIndex);
+    if (twips < 0) Raise(errInvalidPropertyValue);
+    mColTwips[static_cast<size_t>(col)] = twips;
+    setColumnWidth(col, TwipsToPixels(twips));
+}
+
+Align Grid::ColAlignment(int col) const {
+    if (col < 0 || col >= columnCount()) Raise(errBadIndex);
+    return mColAlign[static_cast<size_t>(col)];
+}
+
+void Grid::SetColAlignment(int col, Align align) {
+    if (col < 0 || col >= columnCount()) Raise(errBadIndex);
+    mColAlign[static_cast<size_t>(col)] = align;
+    for (int r = 0; r < rowCount(); ++r)
+        if (item(r, col)) ApplyAlignment(r, col);
+}
+
+Align Grid::CellAlignment() const {
+    CheckCell(mRow, mCol);
+    const QTableWidgetItem* cell = item(mRow, mCol);
+    const QVariant own = cell ? cell->data(kCellAlignRole) : QVariant();
+    return own.isValid() ? static_cast<Align>(own.toInt()) : mColAlign[static_cast<size_t>(mCol)];
+}
+
+void Grid::SetCellAlignment(Align align) {
+    CheckCell(mRow, mCol);
+    Cell(mRow, mCol)->setData(kCellAlignRole, static_cast<int>(align));
+    ApplyAlignment(mRow, mCol);
+}
+
+void Grid::ApplyAlignment(int row, int col) {
+    QTableWidgetItem* cell = item(row, col);
+    if (!cell) return;
+    const QVariant own = cell->data(kCellAlignRole);
+    const Align align = own.isValid() ? static_cast<Align>(own.toInt()) : mColAlign[static_cast<size_t>(col)];
+    cell->setTextAlignment(QtAlignment(align, cell->data(kRawTextRole).toString()));
+}
+
+int32_t Grid::RowHeight(int row) const {
+    if (row < 0 || row >= rowCount()) Raise(errBadIndex);
+    return std::max(mRowTwips[static_cast<size_t>(row)], mRowHeightMin);
+}
+
+void Grid::SetRowHeight(int row, int32_t twips) {
+    if (row < 0 || row >= rowCount()) Raise(errBadIndex);
+    if (twips < 0) Raise(errInvalidPropertyValue);
+    mRowTwips[static_cast<size_t>(row)] = twips;
+    ApplyRowHeight(row);
+}
+
+void Grid::SetRowHeightMin(int32_t twips) {
+    if (twips < 0) Raise(errInvalidPropertyValue);
+    mRowHeightMin = twips;
+    for (int r = 0; r < rowCount(); ++r) ApplyRowHeight(r);
+}
+
+void Grid::ApplyRowHeight(int row) { setRowHeight(row, TwipsToPixels(RowHeight(row))); }
+
+QColor Grid::CellBackColor(int row, int col) const {
+    CheckCell(row, col);
+    const QTableWidgetItem* cell = item(row, col);
+    const QVariant own = cell ? cell->data(Qt::BackgroundRole) : QVariant();
+    if (own.isValid()) return own.value<QBrush>().color();
+    return IsFixed(row, col) ? BackColorFixed() : BackColor();
+}
+
+void Grid::SetCellBackColor(int row, int col, const QColor& color) {
+    CheckCell(row, col);
+    Cell(row, col)->setBackground(QBrush(color));
+}
+
+void Grid::Sort(int col, bool ascending) {
+    if (col < 0 || col >= columnCount()) Raise(errInvalidCol);
+    const int first = mFixedRows;
+    const int count = rowCount() - first;
+    if (count < 2) return;
+    FromCode guard(mFromCode);
+    std::vector<std::vector<QTableWidgetItem*>> rows(static_cast<size_t>(count));
+    for (int r = 0; r < count; ++r)
+        for (int c = 0; c < columnCount(); ++c) rows[static_cast<size_t>(r)].push_back(takeItem(first + r, c));
+    auto key = [col](const std::vector<QTableWidgetItem*>& row) {
+        const QTableWidgetItem* cell = row[static_cast<size_t>(col)];
+        return cell ? cell->data(kRawTextRole).toString() : QString();
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+        const int order = GenericCompare(key(a), key(b));
+        return ascending ? order < 0 : order > 0;
+    });
+    for (int r = 0; r < count; ++r)
+        for (int c = 0; c < columnCount(); ++c) setItem(first + r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+    SyncCurrent();
+}
+
+void Grid::AddItem(const std::string& text) { AddItem(text, rowCount()); }
+
+void Grid::AddItem(const std::string& text, int index) {
+    if (index < 0 || index > rowCount()) Raise(errInvalidRow);
+    {
+        FromCode guard(mFromCode);
+        insertRow(index);
+        mRowTwips.insert(mRowTwips.begin() + index, kDefaultRowTwips);
+        ApplyRowHeight(index);
+    }
+    const QStringList parts = ToQt(text).split(QLatin1Char('\t'));
+    for (int c = 0; c < std::min<int>(static_cast<int>(parts.size()), columnCount()); ++c)
+        SetTextMatrix(index, c, FromQt(parts[c]));
+    SyncCurrent();
+}
+
+void Grid::RemoveItem(int index) {
+    if (index < mFixedRows || index >= rowCount()) Raise(errInvalidRow);
+    if (rowCount() - mFixedRows <= 1) Raise(errLastNonFixedRow);
+    {
+        FromCode guard(mFromCode);
+        removeRow(index);
+        mRowTwips.erase(mRowTwips.begin() + index);
+    }
+    ClampCurrent();
+}
+
+QRect Grid::CurrentRect() const {
+    const QRect cell = visualRect(model()->index(mRow, mCol));
+    return QRect(viewport()->mapTo(this, cell.topLeft()), cell.size());
+}
+
+int32_t Grid::CellLeft() const { return PixelsToTwips(CurrentRect().left()); }
+int32_t Grid::CellTop() const { return PixelsToTwips(CurrentRect().top()); }
+int32_t Grid::CellWidth() const { return PixelsToTwips(CurrentRect().width()); }
+int32_t Grid::CellHeight() const { return PixelsToTwips(CurrentRect().height()); }
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    mMouseRow = rowAt(at.y());
+    mMouseCol = columnAt(at.x());
+    mPressed = event->button() == Qt::LeftButton;
+    if (mMouseRow >= 0 && mMouseCol >= 0 && IsFixed(mMouseRow, mMouseCol)) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableWidget::mouseReleaseEvent(event);
+    if (!mPressed || event->button() != Qt::LeftButton) return;
+    mPressed = false;
+    RunUserHandler(OnClick);
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+    if (next.isValid() && IsFixed(next.row(), next.column())) return currentIndex();
+    return next;
+}
+
+}  // namespace lagwell::platform

@@ -1,0 +1,45 @@
+#pragma once
+// Rich-text content without a window, for code that must not depend on
+// widgets. Its rich-text source is what it holds: TextRTF gives back exactly
+// what was loaded or set, so a tag replaced in the source is replaced as
+// written; the plain text is read from that source, paragraphs separated by
+// CR LF.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace lagwell::platform {
+
+class RichText {
+public:
+    RichText();
+
+    // The file's content replaces this one. Throws 53 for a missing file, 75
+    // for one that cannot be read, 321 for one that is not rich text.
+    void LoadFile(const std::string& path);
+    // Replaces the file atomically; throws 75 when it cannot be written.
+    void SaveFile(const std::string& path) const;
+
+    std::string TextRTF() const { return mSource.toStdString(); }
+    // A text that is not rich text becomes the plain text.
+    void SetTextRTF(const std::string& rtf);
+    std::string Text() const { return mPlain; }
+    // The content becomes this plain text in one fixed-pitch format; CR LF,
+    // CR and LF each end a paragraph.
+    void SetText(const std::string& text);
+
+    const QString& Source() const { return mSource; }
+    // Runs after every change of the content.
+    std::function<void()> OnChanged;
+
+private:
+    void SetSource(const QString& source);
+
+    QString mSource;
+    std::string mPlain;
+};
+
+}  // namespace lagwell::platform

@@ -1,0 +1,58 @@
+#pragma once
+// The rich-text box: a view of its RichText content (see RichText.h), with a
+// selection to print. SelStart and SelLength count in the bytes of Text (a
+// line break is two).
+
+#include <QTextEdit>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Control.h"
+#include "platform/RichText.h"
+
+namespace lagwell::platform {
+
+class RichTextBox : public Control<QTextEdit> {
+    Q_OBJECT
+public:
+    explicit RichTextBox(const std::string& name, QWidget* parent = nullptr);
+
+    // The content itself, for code that works without widgets; changing it
+    // changes the box.
+    RichText& Content() { return mContent; }
+    const RichText& Content() const { return mContent; }
+
+    void LoadFile(const std::string& path) { mContent.LoadFile(path); }
+    void SaveFile(const std::string& path) const { mContent.SaveFile(path); }
+    std::string TextRTF() const { return mContent.TextRTF(); }
+    void SetTextRTF(const std::string& rtf) { mContent.SetTextRTF(rtf); }
+    std::string Text() const { return mContent.Text(); }
+    void SetText(const std::string& text) { mContent.SetText(text); }
+
+    int32_t SelStart() const { return mSelStart; }
+    // Moves the selection's start (kept within the text) and empties it.
+    void SetSelStart(int32_t start);
+    int32_t SelLength() const { return mSelLength; }
+    // Kept within the text after SelStart.
+    void SetSelLength(int32_t length);
+    // Prints the selection, or everything when nothing is selected, through
+    // the printer service, as a document of its own.
+    void SelPrint();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ContentChanged();
+    void BuildView();
+    int DocumentPosition(int32_t textPosition) const;
+    void ShowSelection();
+
+    RichText mContent;
+    bool mViewStale = true;
+    int32_t mSelStart = 0;
+    int32_t mSelLength = 0;
+};
+
+}  // namespace lagwell::platform

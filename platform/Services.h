@@ -1,0 +1,83 @@
+#pragma once
+// The services the windows use outside themselves: message boxes, the file
+// dialog, the per-user settings store and the printer. Each has a Qt
+// implementation in use by default; tests install their own (FakeServices.h).
+
+#include <optional>
+#include <string>
+
+class QTextDocument;
+
+namespace lagwell::platform {
+
+// The program's title, on every message box.
+inline constexpr const char* kProgramTitle = "Lagwell";
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    // A modal message with an OK button only, no icon and the program's title.
+    virtual void Show(const std::string& text) = 0;
+};
+
+enum class FileDialogMode { Open, Save };
+
+struct FileDialogRequest {
+    FileDialogMode Mode = FileDialogMode::Open;
+    std::string DialogTitle;
+    std::string Filter;
+    std::string DefaultExt;
+    std::string InitDir;
+    std::string FileName;
+};
+
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // The chosen file's path, or nothing when the user cancelled.
+    virtual std::optional<std::string> Ask(const FileDialogRequest& request) = 0;
+};
+
+// Text values by application, section and key; a key never written reads as
+// empty text.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::string GetSetting(const std::string& app, const std::string& section, const std::string& key) = 0;
+    virtual void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                             const std::string& value) = 0;
+};
+
+class PrinterService {
+public:
+    virtual ~PrinterService() = default;
+    // Prints the document on the default printer as a document of its own;
+    // throws 482 when there is no printer to print on.
+    virtual void Print(const QTextDocument& document) = 0;
+};
+
+// The services in use. Install takes no ownership; nullptr puts the Qt
+// implementation back.
+class Services {
+public:
+    static MessageBoxService& Messages();
+    static FileDialogService& FileDialogs();
+    static SettingsStore& Settings();
+    static PrinterService& Printer();
+
+    static void Install(MessageBoxService* service);
+    static void Install(FileDialogService* service);
+    static void Install(SettingsStore* service);
+    static void Install(PrinterService* service);
+};
+
+inline void MsgBox(const std::string& text) { Services::Messages().Show(text); }
+inline std::string GetSetting(const std::string& app, const std::string& section, const std::string& key) {
+    return Services::Settings().GetSetting(app, section, key);
+}
+inline void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                        const std::string& value) {
+    Services::Settings().SaveSetting(app, section, key, value);
+}
+
+}  // namespace lagwell::platform

@@ -1,0 +1,171 @@
+// The rich-text box: reading templates, plain text, tag replacement in the
+// source, saving, and printing a selection.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/EngineError.h"
+#include "platform/FakeServices.h"
+#include "platform/RichTextBox.h"
+#include "platform/Rtf.h"
+
+using namespace lagwell;
+using namespace lagwell::platform;
+
+namespace {
+
+int ErrorNumber(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const EngineError& e) {
+        return e.Number;
+    }
+    return 0;
+}
+
+std::string Plain(const char* rtf) { return RtfPlainText(QString::fromLatin1(rtf)).toStdString(); }
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::string ReplaceAll(std::string text, const std::string& tag, const std::string& value) {
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size()))
+        text.replace(at, tag.size(), value);
+    return text;
+}
+
+}  // namespace
+
+TEST(RtfReader, PlainTextOfTheConstructsTemplatesUse) {
+    struct Case {
+        const char* rtf;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"{\\rtf1\\ansi Hello\\par World}", "Hello\r\nWorld"},
+        {"{\\rtf1 a\\tab b\\line c}", "a\tb\r\nc"},
+        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}{\\f1 Arial;}}\\f0\\fs20 x}", "x"},
+        {"{\\rtf1{\\*\\generator Riched20 10.0;}{\\colortbl ;\\red255\\green0\\blue0;}y}", "y"},
+        {"{\\rtf1 \\{a\\}\\\\}", "{a}\\"},
+        {"{\\rtf1 75\\'b0F \\'80}", "75\xC2\xB0" "F \xE2\x82\xAC"},
+        {"{\\rtf1 \\u937?5 {\\uc2\\u8364 ab}c}", "\xCE\xA9" "5 \xE2\x82\xAC" "c"},
+        // One blank after a control word ends it; the next one is text.
+        {"{\\rtf1 \\b bold\\b0  two}", "bold two"},
+        {"{\\rtf1 a\r\nb\\par\r\n  c}", "ab\r\n  c"},
+        {"{\\rtf1 {\\b x}\\par}", "x\r\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Plain(c.rtf), c.plain) << c.rtf;
+}
+
+TEST(RtfReader, DocumentKeepsCharacterAndParagraphFormats) {
+    QTextDocument doc;
+    RtfToDocument("{\\rtf1{\\fonttbl{\\f0\\fmodern Courier New;}}\\f0\\qc\\b\\fs28 Title\\b0\\par\\pard plain}", doc);
+    ASSERT_EQ(doc.blockCount(), 2);
+    const QTextBlock title = doc.firstBlock();
+    EXPECT_EQ(title.text(), "Title");
+    EXPECT_EQ(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QTextCharFormat format = title.begin().fragment().charFormat();
+    EXPECT_EQ(format.fontWeight(), QFont::Bold);
+    EXPECT_DOUBLE_EQ(format.fontPointSize(), 14.0);
+    EXPECT_TRUE(format.fontFamilies().toStringList().contains("Courier New"));
+    const QTextBlock plain = title.next();
+    EXPECT_EQ(plain.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(plain.begin().fragment().charFormat().fontWeight(), QFont::Normal);
+}
+
+TEST(RichTextBox, TemplateTagsReplacedInTheSourceSurviveSaveAndLoad) {
+    QTemporaryDir dir;
+    const QString templ = dir.filePath("ShortReportTemplate.rtf");
+    WriteBytes(templ, "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Courier New;}}\\f0 <CompanyName/>\\par "
+                      "Temp \xb0" "F <SurfaceTemp1/>\\par <CompanyName/>\\par}");
+    RichTextBox box("rchReport");
+    box.LoadFile(templ.toStdString());
+    EXPECT_EQ(box.Text(), "<CompanyName/>\r\nTemp \xC2\xB0" "F <SurfaceTemp1/>\r\n<CompanyName/>\r\n");
+
+    std::string rtf = ReplaceAll(box.TextRTF(), "<CompanyName/>", "Acme \xCE\xA9 Ltd");
+    rtf = ReplaceAll(rtf, "<SurfaceTemp1/>", "{\\b 104.5}");  // inserted as it stands
+    box.SetTextRTF(rtf);
+    EXPECT_EQ(box.TextRTF(), rtf);
+    const std::string expected = "Acme \xCE\xA9 Ltd\r\nTemp \xC2\xB0" "F 104.5\r\nAcme \xCE\xA9 Ltd\r\n";
+    EXPECT_EQ(box.Text(), expected);
+
+    const QString saved = dir.filePath("NewReport.rtf");
+    box.SaveFile(saved.toStdString());
+    const QByteArray bytes = ReadBytes(saved);
+    EXPECT_TRUE(bytes.contains("Temp \xb0" "F"));  // Windows-1252 on disk
+    EXPECT_TRUE(bytes.contains("Acme \\u937? Ltd"));
+    RichTextBox again("rchFullReport");
+    again.LoadFile(saved.toStdString());
+    EXPECT_EQ(again.Text(), expected);
+}
+
+TEST(RichTextBox, PlainContentRoundTripsThroughItsSource) {
+    RichTextBox box("rchFullReport");
+    box.SetText("  Name      Cost\r\n{x}\\\tend\r\n");
+    EXPECT_EQ(box.Text(), "  Name      Cost\r\n{x}\\\tend\r\n");
+    EXPECT_TRUE(LooksLikeRtf(QString::fromStdString(box.TextRTF())));
+    // A carriage return alone is a line break too.
+    box.SetText(box.Text() + "page 2\rlast");
+    EXPECT_EQ(box.Text(), "  Name      Cost\r\n{x}\\\tend\r\npage 2\r\nlast");
+    box.SetTextRTF("");
+    EXPECT_EQ(box.Text(), "");
+    EXPECT_TRUE(LooksLikeRtf(QString::fromStdString(box.TextRTF())));
+}
+
+TEST(RichTextBox, FileFailuresCarryTheirNumbers) {
+    QTemporaryDir dir;
+    RichTextBox box("RichTextBox1");
+    box.SetText("kept");
+    EXPECT_EQ(ErrorNumber([&] { box.LoadFile(dir.filePath("missing.rtf").toStdString()); }), 53);
+    const QString text = dir.filePath("plain.txt");
+    WriteBytes(text, "not rich text");
+    EXPECT_EQ(ErrorNumber([&] { box.LoadFile(text.toStdString()); }), 321);
+    EXPECT_EQ(box.Text(), "kept");
+    EXPECT_EQ(ErrorNumber([&] { box.SaveFile(dir.filePath("no/such/dir/x.rtf").toStdString()); }), 75);
+}
+
+TEST(RichTextBox, SelPrintPrintsTheSelectionCountedInTextBytes) {
+    FakeServices fakes;
+    RichTextBox box("RichTextBox1");
+    box.SetText("ab\xC2\xB0\r\ncd\r\nef");
+    box.SetSelStart(6);  // "ab°" is four bytes, the line break two
+    box.SetSelLength(2);
+    box.SelPrint();
+    box.SetSelLength(1000);  // kept within the text
+    EXPECT_EQ(box.SelLength(), 6);
+    box.SelPrint();
+    box.SetSelStart(0);
+    box.SelPrint();  // nothing selected: everything
+    EXPECT_EQ(fakes.Printer.Printed,
+              (std::vector<std::string>{"cd", "cd\nef", "ab\xC2\xB0\ncd\nef"}));
+
+    fakes.Printer.Fail = true;
+    EXPECT_EQ(ErrorNumber([&] { box.SelPrint(); }), 482);
+    EXPECT_EQ(ErrorNumber([&] { box.SetSelStart(-1); }), 380);
+}
+
+TEST(RichTextBox, ViewFollowsTheContentWhenShown) {
+    RichTextBox box("RichTextBox1");
+    box.SetTextRTF("{\\rtf1 hidden\\par}");
+    box.show();
+    EXPECT_EQ(box.toPlainText(), "hidden\n");
+    box.Content().SetText("from the report");  // through the content alone
+    EXPECT_EQ(box.toPlainText(), "from the report");
+    EXPECT_EQ(box.Text(), "from the report");
+}

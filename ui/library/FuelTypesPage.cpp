@@ -1,0 +1,87 @@
+#include "ui/library/FuelTypesPage.h"
+
+#include "app/CApplication.h"
+#include "model/NumberText.h"
+#include "ui/library/PageLayout.h"
+
+namespace lagwell {
+
+using namespace library;
+using platform::Align;
+
+namespace {
+// Distance of the pollutant frame's left edge from the page's right edge.
+constexpr int32_t kDetailOffset = 3135;
+constexpr int32_t kNameMargin = 5850;
+}  // namespace
+
+FuelTypesPage::FuelTypesPage(QWidget* parent) : Frame("fraData(32)", parent) {
+    hide();
+    Place(*this, 0, 0, kPageWidth, kPageHeight);
+
+    fraFuelTypes = new platform::Frame("fraFuelTypes", this);
+    fraFuelTypes->SetCaption("Fuel Types");
+    Place(*fraFuelTypes, kFrameInset, kFrameInset, kPageWidth - 3355, kPageHeight - 180);
+
+    int i = 0;
+    auto button = [&](const char* name, const char* caption) {
+        auto* b = new platform::Button(name, fraFuelTypes);
+        b->SetCaption(caption);
+        Place(*b, kGridLeft + i++ * kButtonStep, kButtonTop, kButtonWidth, kButtonHeight);
+        return b;
+    };
+    cmdAddFuel = button("cmdAddFuel", "Add");
+    cmdEditFuel = button("cmdEditFuel", "Edit");
+    cmdDeleteFuel = button("cmdDeleteFuel", "Delete");
+    cmdActivateFuel = button("cmdActivateFuel", "Activate");
+
+    flxFuel = new platform::Grid("flxFuel", fraFuelTypes);
+    MakeGridShape(*flxFuel, 8);
+    Place(*flxFuel, kGridLeft, kGridTop, WidthTwips(*fraFuelTypes) - 300, HeightTwips(*fraFuelTypes) - 840);
+
+    const int32_t detailWidth = kDetailOffset - kFrameInset;
+    fraPollutants = new platform::Frame("fraPollutants", this);
+    fraPollutants->SetCaption("Pollutants");
+    Place(*fraPollutants, kPageWidth - kDetailOffset, kFrameInset, detailWidth, kPageHeight - 180);
+
+    flxPollutants = new platform::Grid("flxPollutants", fraPollutants);
+    MakeGridShape(*flxPollutants, 3);
+    Place(*flxPollutants, kGridLeft, kGridTop, detailWidth - 300, HeightTwips(*fraPollutants) - 840);
+
+    ApplyLayout();
+}
+
+void FuelTypesPage::SetupGrids() {
+    SetupGrid(*flxFuel, {{"ID", 500, Align::Center},
+                         {"Fuel Name", 1000, Align::Left},
+                         {"Active", 750, Align::Center},
+                         {"Created By", 1000, Align::Center},
+                         {"Cost", 750, Align::Right},
+                         {"Cost Units", 1000, Align::Right},
+                         {"BTU", 750, Align::Right},
+                         {"BTU Units", 1000, Align::Right}});
+    SetupGrid(*flxPollutants, {{"ID", 500, Align::Center},
+                               {"Name", 1000, Align::Left},
+                               {"Lbs / 10^6 Btu", 1150, Align::Center}});
+}
+
+void FuelTypesPage::FillGrid(const CApplication& app) {
+    FillLibraryGrid(*flxFuel, *app.Fuels, [](const CFuel& f) {
+        return std::vector<std::string>{f.Name,     FlagText(f.Active), f.CreatedBy, FormatNumber(f.Cost, "0.00"),
+                                        f.CostUnits, NumberText(f.BTU),  f.BTUUnits};
+    });
+}
+
+void FuelTypesPage::ApplyLayout() {
+    const double W = WidthTwips(*this);
+    const double H = HeightTwips(*this);
+    if (!SetWidth(*fraFuelTypes, W - 3355) || !SetHeight(*fraFuelTypes, H - 180)) return;
+    const double gridWidth = WidthTwips(*fraFuelTypes) - 300;
+    if (!SetWidth(*flxFuel, gridWidth) || !SetHeight(*flxFuel, HeightTwips(*fraFuelTypes) - 840)) return;
+    SetNameColumnWidth(*flxFuel, gridWidth, kNameMargin);
+    SetLeft(*fraPollutants, W - kDetailOffset);
+    if (!SetHeight(*fraPollutants, H - 180)) return;
+    if (!SetHeight(*flxPollutants, HeightTwips(*fraPollutants) - 840)) return;
+}
+
+}  // namespace lagwell

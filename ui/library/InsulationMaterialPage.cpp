@@ -1,0 +1,117 @@
+#include "ui/library/InsulationMaterialPage.h"
+
+#include "app/CApplication.h"
+#include "model/NumberText.h"
+#include "ui/library/PageLayout.h"
+
+namespace lagwell {
+
+using namespace library;
+using platform::Align;
+
+namespace {
+// Distance of the conductivity frames' left edge from the page's right edge.
+constexpr int32_t kDetailOffset = 3315;
+constexpr int32_t kNameMargin = 4300;
+}  // namespace
+
+InsulationMaterialPage::InsulationMaterialPage(QWidget* parent) : Frame("fraData(31)", parent) {
+    hide();
+    Place(*this, 0, 0, kPageWidth, kPageHeight);
+
+    fraInsulation = new platform::Frame("fraInsulation", this);
+    fraInsulation->SetCaption("Insulation Material");
+    Place(*fraInsulation, kFrameInset, kFrameInset, kPageWidth - 3540, kPageHeight - 180);
+
+    int i = 0;
+    auto button = [&](const char* name, const char* caption) {
+        auto* b = new platform::Button(name, fraInsulation);
+        b->SetCaption(caption);
+        Place(*b, kGridLeft + i++ * kButtonStep, kButtonTop, kButtonWidth, kButtonHeight);
+        return b;
+    };
+    cmdAddMaterial = button("cmdAddMaterial", "Add");
+    cmdEdit = button("cmdEdit", "Edit");
+    cmdDeleteMaterial = button("cmdDeleteMaterial", "Delete");
+    cmdActivateMaterial = button("cmdActivateMaterial", "Activate");
+
+    flxInsulationMaterial = new platform::Grid("flxInsulationMaterial", fraInsulation);
+    MakeGridShape(*flxInsulationMaterial, 6);
+    Place(*flxInsulationMaterial, kGridLeft, kGridTop, WidthTwips(*fraInsulation) - 300,
+          HeightTwips(*fraInsulation) - 840);
+
+    // The two conductivity frames share one place; a row click picks one.
+    const int32_t detailWidth = kDetailOffset - kFrameInset;
+    fraTemperaturePoints = new platform::Frame("fraTemperaturePoints", this);
+    fraTemperaturePoints->SetCaption("Temperature Points");
+    Place(*fraTemperaturePoints, kPageWidth - kDetailOffset, kFrameInset, detailWidth, kPageHeight - 180);
+
+    flxTemperaturePoints = new platform::Grid("flxTemperaturePoints", fraTemperaturePoints);
+    MakeGridShape(*flxTemperaturePoints, 3);
+    Place(*flxTemperaturePoints, kGridLeft, kGridTop, detailWidth - 300, HeightTwips(*fraTemperaturePoints) - 840);
+
+    fraPolynomialConstants = new platform::Frame("fraPolynomialConstants", this);
+    fraPolynomialConstants->SetCaption("Polynomial Constants");
+    Place(*fraPolynomialConstants, kPageWidth - kDetailOffset, kFrameInset, detailWidth, kPageHeight - 1200);
+    fraPolynomialConstants->SetVisible(false);
+
+    lblConductivityEquation = new platform::Label("lblConductivityEquation", fraPolynomialConstants);
+    lblConductivityEquation->SetCaption("Conductivity=A  + B*Temp + C*Temp^2");
+    Place(*lblConductivityEquation, kGridLeft, 360, detailWidth - 300, 495);
+
+    int row = 0;
+    auto constant = [&](platform::Label*& label, platform::TextBox*& box, const char* letter) {
+        const int32_t top = 1020 + row++ * 480;
+        label = new platform::Label(std::string("lbl") + letter, fraPolynomialConstants);
+        label->SetCaption(std::string(letter) + ":");
+        Place(*label, kGridLeft, top, 450, 315);
+        box = new platform::TextBox(std::string("txt") + letter, fraPolynomialConstants);
+        Place(*box, 600, top, 1800, 315);
+        // Display only: the constants change through the material dialog.
+        box->SetEnabled(false);
+        label->setBuddy(box);
+    };
+    constant(lblA, txtA, "A");
+    constant(lblB, txtB, "B");
+    constant(lblC, txtC, "C");
+
+    ApplyLayout();
+}
+
+void InsulationMaterialPage::SetupGrids() {
+    const int32_t nameWidth = static_cast<int32_t>(WidthTwips(*flxInsulationMaterial)) - kNameMargin;
+    SetupGrid(*flxInsulationMaterial, {{"ID", 500, Align::Center},
+                                       {"Material Name", nameWidth, Align::Left},
+                                       {"Active", 750, {}},
+                                       {"Created By", 1000, {}},
+                                       {"Type", 750, {}},
+                                       {"Max Temp", 1000, {}}});
+    SetupGrid(*flxTemperaturePoints, {{"Row", 500, Align::Center},
+                                      {"Temperature", 1000, {}},
+                                      {"Conductivity", 1000, {}}});
+}
+
+void InsulationMaterialPage::FillGrid(const CApplication& app) {
+    FillLibraryGrid(*flxInsulationMaterial, *app.Insulations, [](const CInsulation& m) {
+        return std::vector<std::string>{m.Name, FlagText(m.Active), m.CreatedBy, WholeText(m.InsulationType),
+                                        NumberText(m.MaxTemp)};
+    });
+}
+
+void InsulationMaterialPage::ApplyLayout() {
+    const double W = WidthTwips(*this);
+    const double H = HeightTwips(*this);
+    SetLeft(*fraTemperaturePoints, W - kDetailOffset);
+    if (!SetHeight(*fraTemperaturePoints, H - 180)) return;
+    if (!SetHeight(*flxTemperaturePoints, HeightTwips(*fraTemperaturePoints) - 840)) return;
+    SetLeft(*fraPolynomialConstants, W - kDetailOffset);
+    if (!SetHeight(*fraPolynomialConstants, H - 1200)) return;
+    if (!SetWidth(*fraInsulation, W - 3540) || !SetHeight(*fraInsulation, H - 180)) return;
+    const double gridWidth = WidthTwips(*fraInsulation) - 300;
+    if (!SetWidth(*flxInsulationMaterial, gridWidth) ||
+        !SetHeight(*flxInsulationMaterial, HeightTwips(*fraInsulation) - 840))
+        return;
+    SetNameColumnWidth(*flxInsulationMaterial, gridWidth, kNameMargin);
+}
+
+}  // namespace lagwell
