@@ -6,14 +6,29 @@
 #include <QFrame>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "platform/ComboBox.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
+#include "ui/input/LayerGrid.h"
 
 namespace lagwell {
+
+class CApplication;
+
+// What the page's handlers reach outside the page; frmMain gives it.
+struct InputPageContext {
+    // The application object, created on first use.
+    std::function<CApplication&()> Application;
+    // Refills cboPipeSize for the geometry, the sizing standard and the units.
+    std::function<void()> LoadPipeSizes;
+    // The results page's pipe-size value, shown and hidden with the size list.
+    platform::Label* ResultsPipeSize = nullptr;
+};
 
 class InsulationThicknessPage : public QFrame {
 public:
@@ -33,6 +48,29 @@ public:
     // `index`, with the picture of button 0, shown in front; (index, 2)
     // becomes the grid's current cell.
     platform::PictureBox* LoadDropDownButton(int index);
+
+    // Connects the handlers of the calculation type, geometry, sizing
+    // standard, fuel, process temperature and humidity inputs.
+    void Attach(InputPageContext context);
+
+    void cboInsulationThicknessCalculationType_Click();
+    void cboSurfaceGeometries_Click();
+    void cboSystemUnits_Click();
+    void cboFuelType_Click();
+    void txtProcessTemp_LostFocus();
+    // The use-range cautions of the material named, for the process
+    // temperature; the layer grid's insulation list shows them too.
+    void ShowTemperatureCautions(const std::string& insulationName);
+
+    void optWetBulbTemperature_Click();
+    void optRelativeHumidity_Click();
+    void optDewPoint_Click();
+    void txtAmbientTemp_Change();
+    void txtWetBulbTemperature_Change();
+    void txtRelativeHumidity_Change();
+    void txtDewPoint_Change();
+    // Derives the two humidity boxes that were not entered.
+    void UpdatePsychrometrics();
 
     platform::Frame* fraInsulationThickness;
 
@@ -96,7 +134,15 @@ public:
     platform::ComboBox* cboJacketMaterials;
     platform::TextBox* txtInches;
 
+    // The handlers of the layer grid's editors and buttons.
+    LayerGrid mLayerGrid{*this};
+
 private:
+    CApplication& Application() const { return mContext.Application(); }
+    void SelectHumidityEntry(platform::TextBox* box, platform::Label* unit);
+
+    InputPageContext mContext;
+
     void CreateGoalAndGeometryInputs();
     void CreateConditionInputs();
     void CreateFuelInputs();

@@ -1,0 +1,304 @@
+#include "ui/input/LayerGrid.h"
+
+#include <exception>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "app/CApplication.h"
+#include "model/EngineError.h"
+#include "model/NumberText.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+#include "ui/input/InsulationThicknessPage.h"
+
+namespace lagwell {
+
+using platform::TwipsToPixels;
+
+namespace {
+
+constexpr int kBaseMetalRow = 1;
+constexpr int kFirstLayerRow = 2;
+constexpr int kTypeCol = 1;
+constexpr int kMaterialCol = 2;
+constexpr int kLockCol = 3;
+constexpr int kThicknessCol = 4;
+// Heading, base metal, five layers, jacket.
+constexpr int kMaxRows = 8;
+constexpr int kMinRows = 4;
+constexpr int kInterfaceTemperatures = 3;
+constexpr int kEnter = 13;
+
+constexpr const char* kInsulation = "Insulation";
+constexpr const char* kJacketMaterial = "Jacket Material";
+
+constexpr const char* kTooManyLayersMessage = "You may not have more than five layers.";
+constexpr const char* kBaseLayerMessage = "You may not remove the base material layer.";
+constexpr const char* kJacketLayerMessage = "You may not remove the jacket material layer.";
+constexpr const char* kLastLayerMessage = "You must have at least one insulation layer.";
+constexpr const char* kDuctWrapMessage =
+    "For duct wrap material, the thickness that is entered should be the nominal packaged thickness.  All "
+    "calculations will assume that the installed thickness is 75% of the nominal thickness.";
+
+// The grid's handlers end silently on a failure and keep what they changed.
+template <class F>
+void Silently(F&& body) {
+    try {
+        body();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+void LayerGrid::Attach(std::function<CApplication&()> application, const bool& loading) {
+    mApplication = std::move(application);
+    mLoading = &loading;
+    InsulationThicknessPage& p = mPage;
+    p.flxInsulationLayers->OnClick = [this] { GridClickedByUser(); };
+    p.cboBaseMetals->OnClick = [this] { cboBaseMetals_Click(); };
+    p.cboInsulation->OnClick = [this] { cboInsulation_Click(); };
+    p.cboJacketMaterials->OnClick = [this] { cboJacketMaterials_Click(); };
+    p.cboBaseMetals->OnLeave = [this] { cboBaseMetals_LostFocus(); };
+    p.cboInsulation->OnLeave = [this] { cboInsulation_LostFocus(); };
+    p.cboJacketMaterials->OnLeave = [this] { cboJacketMaterials_LostFocus(); };
+    p.txtInches->OnChange = [this] { txtInches_Change(); };
+    p.txtInches->OnKeyPress = [this](int keyAscii) { txtInches_KeyPress(keyAscii); };
+    p.txtInches->OnLeave = [this] { txtInches_LostFocus(); };
+    p.cmdAddLayer->OnClick = [this] { cmdAddLayer_Click(); };
+    p.cmdDelete->OnClick = [this] { cmdDelete_Click(); };
+    for (const auto& [index, button] : p.picDropDown) {
+        if (index == 0 || button.isNull()) continue;
+        const int i = index;
+        button->OnClick = [this, i] { picDropDown_Click(i); };
+    }
+}
+
+void LayerGrid::LoadDropDownButton(int index) {
+    platform::PictureBox* button = mPage.LoadDropDownButton(index);
+    button->OnClick = [this, index] { picDropDown_Click(index); };
+}
+
+std::string LayerGrid::DefaultThickness() const { return Application().SI ? "40.0" : "1.5"; }
+
+void LayerGrid::ShowDropDowns() {
+    for (const auto& [index, button] : mPage.picDropDown)
+        if (!button.isNull()) button->setVisible(index != 0);
+}
+
+bool LayerGrid::IsInsulationMaterialCell(int row, int col) const {
+    return col == kMaterialCol && row >= kFirstLayerRow && row <= mPage.flxInsulationLayers->Rows() - 2;
+}
+
+void LayerGrid::GridClickedByUser() {
+    const platform::Grid& grid = *mPage.flxInsulationLayers;
+    const int row = grid.MouseRow();
+    const int col = grid.MouseCol();
+    if (row < 0 || col < 0 || grid.IsFixed(row, col)) {
+        Silently([this] { CloseEditors(); });
+        return;
+    }
+    flxInsulationLayers_Click();
+}
+
+void LayerGrid::CloseEditors() {
+    const std::initializer_list<QWidget*> editors = {mPage.txtInches, mPage.cboBaseMetals, mPage.cboInsulation,
+                                                     mPage.cboJacketMaterials};
+    for (QWidget* editor : editors) editor->hide();
+    ShowDropDowns();
+}
+
+void LayerGrid::flxInsulationLayers_Click() {
+    Silently([this] {
+        CloseEditors();
+        const platform::Grid& grid = *mPage.flxInsulationLayers;
+        const int r = grid.Row();
+        const int c = grid.Col();
+        const int rows = grid.Rows();
+        const bool layerRow = r > kBaseMetalRow && r < rows - 1;
+        if (c == kMaterialCol && r > 0) {
+            OpenList(r, c);
+        } else if (layerRow && c == kLockCol &&
+                   mPage.cboInsulationThicknessCalculationType->ListIndex() != kInterfaceTemperatures) {
+            if (r == rows - 2) ToggleLock(r);
+        } else if (layerRow && c == kThicknessCol && grid.TextMatrix(r, kLockCol) == kFix) {
+            OpenThicknessBox(r);
+        }
+    });
+}
+
+void LayerGrid::OpenList(int row, int col) {
+    const platform::Grid& grid = *mPage.flxInsulationLayers;
+    const std::string type = grid.TextMatrix(row, kTypeCol);
+    platform::ComboBox* list = type == kInsulation       ? mPage.cboInsulation
+                               : type == kJacketMaterial ? mPage.cboJacketMaterials
+                                                         : mPage.cboBaseMetals;
+    const std::string cell = grid.TextMatrix(row, col);
+    int match = -1;
+    for (int i = 0; i < list->ListCount(); ++i) {
+        if (list->List(i) == cell) {
+            match = i;
+            break;
+        }
+    }
+    list->SetListIndex(match);
+    // After the selection: its handler shows the buttons, and this row's
+    // button would cover the open list's arrow.
+    if (mPage.picDropDown.Exists(row)) mPage.picDropDown[row]->hide();
+    list->show();
+    list->raise();
+    list->setGeometry(grid.x() + TwipsToPixels(grid.CellLeft()), grid.y() + TwipsToPixels(grid.CellTop()),
+                      TwipsToPixels(grid.CellWidth()), list->height());
+    list->setFocus(Qt::OtherFocusReason);
+    if (list == mPage.cboInsulation) cboInsulation_Click();
+}
+
+void LayerGrid::ToggleLock(int row) {
+    platform::Grid& grid = *mPage.flxInsulationLayers;
+    if (grid.TextMatrix(row, kLockCol) == kVary) {
+        grid.SetTextMatrix(row, kLockCol, kFix);
+        if (grid.TextMatrix(row, kThicknessCol).empty()) grid.SetTextMatrix(row, kThicknessCol, DefaultThickness());
+    } else {
+        grid.SetTextMatrix(row, kLockCol, kVary);
+        grid.SetTextMatrix(row, kThicknessCol, "");
+    }
+}
+
+void LayerGrid::OpenThicknessBox(int row) {
+    const platform::Grid& grid = *mPage.flxInsulationLayers;
+    platform::TextBox& box = *mPage.txtInches;
+    box.SetText(grid.TextMatrix(row, kThicknessCol));
+    box.show();
+    box.raise();
+    box.move(grid.x() + TwipsToPixels(grid.CellLeft()), grid.y() + TwipsToPixels(grid.CellTop()));
+    box.setFocus(Qt::OtherFocusReason);
+    box.selectAll();
+}
+
+void LayerGrid::picDropDown_Click(int Index) {
+    Silently([this, Index] {
+        platform::Grid& grid = *mPage.flxInsulationLayers;
+        grid.SetRow(Index);
+        grid.SetCol(kMaterialCol);
+        mPage.picDropDown[Index]->hide();
+        flxInsulationLayers_Click();
+    });
+}
+
+// Each list writes only into its own material cell: refills at start-up, after
+// a library edit or while a job is read select items whatever cell is current.
+void LayerGrid::cboBaseMetals_Click() {
+    Silently([this] {
+        platform::Grid& grid = *mPage.flxInsulationLayers;
+        if (!Loading()) grid.SetTextMatrix(kBaseMetalRow, kMaterialCol, mPage.cboBaseMetals->Text());
+        ShowDropDowns();
+    });
+}
+
+void LayerGrid::cboJacketMaterials_Click() {
+    Silently([this] {
+        platform::Grid& grid = *mPage.flxInsulationLayers;
+        if (!Loading()) grid.SetTextMatrix(grid.Rows() - 1, kMaterialCol, mPage.cboJacketMaterials->Text());
+        ShowDropDowns();
+    });
+}
+
+void LayerGrid::cboInsulation_Click() {
+    Silently([this] {
+        if (Loading()) return;
+        platform::Grid& grid = *mPage.flxInsulationLayers;
+        const std::string name = mPage.cboInsulation->Text();
+        if (IsInsulationMaterialCell(grid.Row(), grid.Col())) grid.SetTextMatrix(grid.Row(), grid.Col(), name);
+        ShowInsulationCautions(name);
+    });
+}
+
+void LayerGrid::ShowInsulationCautions(const std::string& name) {
+    // A process temperature beyond single precision ends the temperature
+    // cautions, not the duct wrap note.
+    Silently([this, &name] { mPage.ShowTemperatureCautions(name); });
+    if (name.find("Duct Wrap") != std::string::npos) platform::MsgBox(kDuctWrapMessage);
+}
+
+void LayerGrid::cboBaseMetals_LostFocus() { mPage.cboBaseMetals->hide(); }
+
+void LayerGrid::cboInsulation_LostFocus() {
+    Silently([this] {
+        ShowDropDowns();
+        mPage.cboInsulation->hide();
+    });
+}
+
+void LayerGrid::cboJacketMaterials_LostFocus() { mPage.cboJacketMaterials->hide(); }
+
+void LayerGrid::txtInches_Change() {
+    Silently([this] {
+        platform::Grid& grid = *mPage.flxInsulationLayers;
+        platform::TextBox& box = *mPage.txtInches;
+        const std::string text = box.Text();
+        if (!IsNumber(text)) {
+            box.SetText("1");
+            return;
+        }
+        grid.SetTextMatrix(grid.Row(), grid.Col(), NumberText(checked::Single(ParseNumber(text))));
+    });
+}
+
+void LayerGrid::txtInches_KeyPress(int KeyAscii) {
+    if (KeyAscii == kEnter) mPage.txtInches->hide();
+}
+
+void LayerGrid::txtInches_LostFocus() { mPage.txtInches->hide(); }
+
+void LayerGrid::cmdAddLayer_Click() {
+    Silently([this] {
+        platform::Grid& grid = *mPage.flxInsulationLayers;
+        if (grid.Rows() >= kMaxRows) {
+            platform::MsgBox(kTooManyLayersMessage);
+            return;
+        }
+        grid.AddItem(std::to_string(grid.Rows() - 2), grid.Rows() - 1);
+        const int rows = grid.Rows();
+        const std::string thickness = DefaultThickness();
+        for (int r = kFirstLayerRow; r <= rows - 2; ++r) {
+            grid.SetTextMatrix(r, kLockCol, kFix);
+            if (grid.TextMatrix(r, kThicknessCol).empty()) grid.SetTextMatrix(r, kThicknessCol, thickness);
+        }
+        const int added = rows - 2;
+        grid.SetTextMatrix(added, kTypeCol, kInsulation);
+        grid.SetTextMatrix(added, kMaterialCol, mPage.cboInsulation->List(0));
+        if (mPage.cboInsulationThicknessCalculationType->ListIndex() == kInterfaceTemperatures) {
+            grid.SetTextMatrix(added, kLockCol, kFix);
+            grid.SetTextMatrix(added, kThicknessCol, thickness);
+        } else {
+            grid.SetTextMatrix(added, kLockCol, kVary);
+            grid.SetTextMatrix(added, kThicknessCol, "");
+        }
+        LoadDropDownButton(rows - 1);
+    });
+}
+
+void LayerGrid::cmdDelete_Click() {
+    Silently([this] {
+        platform::Grid& grid = *mPage.flxInsulationLayers;
+        const int r = grid.Row();
+        if (r == kBaseMetalRow) {
+            platform::MsgBox(kBaseLayerMessage);
+            return;
+        }
+        if (r == grid.Rows() - 1) {
+            platform::MsgBox(kJacketLayerMessage);
+            return;
+        }
+        if (grid.Rows() <= kMinRows) {
+            platform::MsgBox(kLastLayerMessage);
+            return;
+        }
+        mPage.picDropDown.Unload(grid.Rows() - 1);
+        grid.RemoveItem(r);
+        for (int i = kFirstLayerRow; i <= grid.Rows() - 2; ++i) grid.SetTextMatrix(i, 0, std::to_string(i - 1));
+    });
+}
+
+}  // namespace lagwell

@@ -1,0 +1,76 @@
+#pragma once
+// The editors of the insulation layer grid: the three material lists, the
+// thickness box and the drop-down buttons laid over the grid's cells, and the
+// Add and Delete buttons beside it.
+//
+// Row layout (the calculation, the job files, the audit record and the unit
+// switch read it by row and column): row 1 the base metal, rows 2 to Rows-2
+// the insulation layers innermost first, the last row the jacket. Column 2
+// holds the material: a base metal's or insulation's name, or the jacket
+// list's text (emittance in shortest form, a blank, the name).
+
+#include <functional>
+#include <string>
+
+namespace lagwell {
+
+class CApplication;
+class InsulationThicknessPage;
+
+class LayerGrid {
+public:
+    static constexpr const char* kFix = "Fix";
+    static constexpr const char* kVary = "Vary";
+
+    explicit LayerGrid(InsulationThicknessPage& page) : mPage(page) {}
+    LayerGrid(const LayerGrid&) = delete;
+    LayerGrid& operator=(const LayerGrid&) = delete;
+
+    // Connects the handlers to the page's grid editors. `loading` is the main
+    // window's flag that silences the list handlers while the library editor
+    // refills the lists; it must outlive the page.
+    void Attach(std::function<CApplication&()> application, const bool& loading);
+
+    // Creates drop-down button `index` over row `index`'s material cell, as
+    // the page does, and connects its click; (index, 2) becomes current.
+    void LoadDropDownButton(int index);
+
+    // The thickness a "Fix" layer without one gets, in the units in force.
+    std::string DefaultThickness() const;
+
+    void flxInsulationLayers_Click();
+    void picDropDown_Click(int Index);
+    void cboBaseMetals_Click();
+    void cboInsulation_Click();
+    void cboJacketMaterials_Click();
+    void cboBaseMetals_LostFocus();
+    void cboInsulation_LostFocus();
+    void cboJacketMaterials_LostFocus();
+    void txtInches_Change();
+    void txtInches_KeyPress(int KeyAscii);
+    void txtInches_LostFocus();
+    void cmdAddLayer_Click();
+    void cmdDelete_Click();
+
+    // Makes the buttons of rows 1 and up visible; row 0 has none.
+    void ShowDropDowns();
+
+private:
+    CApplication& Application() const { return mApplication(); }
+    bool Loading() const { return mLoading && *mLoading; }
+    // A click outside the data cells leaves the current cell where it was;
+    // it closes the editors and opens none.
+    void GridClickedByUser();
+    void CloseEditors();
+    void OpenList(int row, int col);
+    void OpenThicknessBox(int row);
+    void ToggleLock(int row);
+    bool IsInsulationMaterialCell(int row, int col) const;
+    void ShowInsulationCautions(const std::string& name);
+
+    InsulationThicknessPage& mPage;
+    std::function<CApplication&()> mApplication;
+    const bool* mLoading = nullptr;
+};
+
+}  // namespace lagwell

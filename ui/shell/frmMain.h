@@ -1,0 +1,202 @@
+#pragma once
+// The main window: the four categories with their menu items and pages, the
+// library lists, the menus, start-up and shut-down. It owns the pages; each
+// page owns its controls, and the window reaches them through the page.
+
+#include <QColor>
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/CommonDialog.h"
+#include "platform/ControlArray.h"
+#include "platform/Controls.h"
+#include "platform/RichTextBox.h"
+
+class QAction;
+class QDialog;
+class QMenu;
+class QStatusBar;
+
+namespace lagwell {
+
+class CApplication;
+class InsulationThicknessPage;
+class ResultsPage;
+class ReportWizard;
+class UserInformationPage;
+class InsulationMaterialPage;
+class FuelTypesPage;
+class JacketMaterialsPage;
+class BaseMetalsPage;
+
+// What the window takes from outside; tests give their own.
+struct ShellEnvironment {
+    // The folder of the files beside the program; the executable's folder
+    // when empty.
+    std::string ProgramFolder;
+    // Shows a window modally; QDialog::exec when empty.
+    std::function<void(QDialog&)> ShowModal;
+};
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kCategories = 4;
+
+    explicit frmMain(ShellEnvironment environment = {}, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Brings the program into its working state; runs once, before the window
+    // is first shown.
+    void Load();
+
+    const std::string& ProgramFolder() const { return msProgramFolder; }
+
+    // The one application object, created on first use.
+    const std::shared_ptr<CApplication>& mcApplication();
+
+    int16_t mlCurrentCategory = -1;
+    int16_t mlCurrentMenuItem = 0;
+    int16_t mlCurrentSelection = 0;
+    // Set by the library editor around its refills of the lists.
+    bool mbLoading = false;
+
+    void UpdateCategory(int16_t Index);
+    void UpdateMenu(int16_t Index);
+    // Shows one page by number; the calculation shows the results page (500).
+    void ShowPage(int16_t page);
+    void LoadDropdowns();
+    void LoadPipeSizes();
+    void ResizeControls();
+
+    void ShowModal(QDialog& dialog);
+
+    // Left panel: category buttons and menu panels.
+    platform::PictureBox* picLeft = nullptr;
+    platform::ControlArray<platform::ImageBox> imgCategoryButtons{"imgCategoryButtons"};
+    platform::ControlArray<platform::Frame> fraMenu{"fraMenu"};
+    platform::ControlArray<platform::ImageBox> imgMenu0{"imgMenu0"};
+    platform::ControlArray<platform::ImageBox> imgMenu1{"imgMenu1"};
+    platform::ControlArray<platform::ImageBox> imgMenu2{"imgMenu2"};
+    platform::ControlArray<platform::ImageBox> imgMenu3{"imgMenu3"};
+
+    // Header and main panel.
+    platform::ImageBox* Image1 = nullptr;
+    platform::Label* lblHeader = nullptr;
+    platform::PictureBox* picMain = nullptr;
+    platform::ImageBox* imgBackground = nullptr;
+    // The page frames by page number: 0, 11 to 18, 30 to 34, 500.
+    std::map<int16_t, QWidget*> fraData;
+
+    // The two buttons of the calculation pages.
+    platform::Button* cmdShowReport = nullptr;
+    platform::ControlArray<platform::Button> cmdBack{"cmdBack"};
+
+    QStatusBar* StatusBar1 = nullptr;
+    platform::RichTextBox* rchReport = nullptr;
+    platform::RichTextBox* rchFullReport = nullptr;
+    platform::CommonDialog CommonDialog1;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSpace = nullptr;
+    QAction* mnuFileCalculate = nullptr;
+    QAction* mnuFileExportReport = nullptr;
+    QAction* mnuFilePrintReport = nullptr;
+    QAction* mnuFileSpace2 = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditSaveAsDefault = nullptr;
+    QAction* mnuEditLoadDefaults = nullptr;
+    QMenu* mnuUnits = nullptr;
+    QAction* mnuUnitsEnglish = nullptr;
+    QAction* mnuUnitsSI = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpDisclaimer = nullptr;
+    QAction* mnuHelpSpace1 = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // The pages.
+    InsulationThicknessPage* mInputPage = nullptr;
+    ResultsPage* mResultsPage = nullptr;
+    ReportWizard* mReportWizard = nullptr;
+    UserInformationPage* mUserInformationPage = nullptr;
+    InsulationMaterialPage* mInsulationMaterialPage = nullptr;
+    FuelTypesPage* mFuelTypesPage = nullptr;
+    JacketMaterialsPage* mJacketMaterialsPage = nullptr;
+    BaseMetalsPage* mBaseMetalsPage = nullptr;
+
+    // Menu and Help handlers.
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileCalculate_Click();
+    void mnuFileExportReport_Click();
+    void mnuFilePrintReport_Click();
+    void mnuFileExit_Click();
+    void mnuHelpDisclaimer_Click();
+    void mnuHelpAbout_Click();
+
+    // Navigation handlers.
+    void imgCategoryButtons_Click(int16_t Index);
+    void imgMenu0_Click(int16_t Index) { UpdateMenu(Index); }
+    void imgMenu1_Click(int16_t Index) { UpdateMenu(Index); }
+    void imgMenu2_Click(int16_t Index) { UpdateMenu(Index); }
+    void imgMenu3_Click(int16_t Index) { UpdateMenu(Index); }
+    void imgCategoryButtons_MouseMove(int16_t Index);
+    void imgMenu0_MouseMove(int16_t Index) { MenuHover(0, Index); }
+    void imgMenu2_MouseMove(int16_t Index) { MenuHover(2, Index); }
+    void imgMenu3_MouseMove(int16_t Index) { MenuHover(3, Index); }
+    void Form_MouseMove();
+    void fraMenu_MouseMove(int16_t Index);
+    void picLeft_MouseMove();
+    void picMain_MouseMove();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct CategoryDesign {
+        int16_t MenuCount;
+        QColor PanelColor;
+        QColor HeaderColor;
+    };
+    static const std::array<CategoryDesign, kCategories> kCategoryDesign;
+
+    void CreateMenus();
+    void CreatePanels();
+    void CreatePages();
+    void PlaceHeader();
+
+    void Form_Load();
+    void Form_Unload();
+    void FormatLibraryGrids();
+    void FillLibraryGrids();
+    void LabelLayerGrid();
+    void CheckStartupSettings();
+
+    platform::ControlArray<platform::ImageBox>& MenuImages(int16_t category);
+    std::string PicturePath(const std::string& file) const;
+    // A missing or unreadable picture leaves the control without one.
+    void LoadPicture(platform::ImageBox& image, const std::string& file) const;
+    void MenuHover(int16_t category, int16_t Index);
+    void ApplyPageCode();
+    void ShowPageOfCode();
+    void SetHeader(const QColor& color, const std::string& text);
+    void SetCalculationCommands(bool visible);
+    void EnableCalculationCommands();
+
+    ShellEnvironment mEnvironment;
+    std::string msProgramFolder;
+    std::shared_ptr<CApplication> mApplication;
+    bool mbLoaded = false;
+};
+
+}  // namespace lagwell

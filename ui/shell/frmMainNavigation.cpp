@@ -1,0 +1,251 @@
+// Categories, menu items and pages of the main window, and what each menu
+// item of the calculation categories shows of the input page.
+
+#include <QAction>
+
+#include <exception>
+
+#include "app/CApplication.h"
+#include "platform/PlatformError.h"
+#include "ui/input/InsulationThicknessPage.h"
+#include "ui/shell/Placement.h"
+#include "ui/shell/frmMain.h"
+
+namespace lagwell {
+
+namespace {
+
+// Category c's picture, or menu item i's of category c: "0on.gif", "31off.gif".
+std::string PictureName(int c, const char* suffix) {
+    std::string name = std::to_string(c);
+    name.append(suffix);
+    return name;
+}
+std::string PictureName(int c, int i, const char* suffix) {
+    std::string name = std::to_string(c);
+    name.append(std::to_string(i));
+    name.append(suffix);
+    return name;
+}
+
+void Show(QWidget* w, bool visible) { w->setVisible(visible); }
+
+template <class Array>
+void ShowElements(Array& array, std::initializer_list<int> indexes, bool visible) {
+    for (int i : indexes) array[i]->setVisible(visible);
+}
+
+}  // namespace
+
+platform::ControlArray<platform::ImageBox>& frmMain::MenuImages(int16_t category) {
+    switch (category) {
+    case 0: return imgMenu0;
+    case 1: return imgMenu1;
+    case 2: return imgMenu2;
+    case 3: return imgMenu3;
+    default: platform::Raise(platform::errBadIndex);
+    }
+}
+
+void frmMain::SetCalculationCommands(bool visible) {
+    cmdBack[6]->SetVisible(visible);
+    cmdShowReport->SetVisible(visible);
+    mnuFileCalculate->setEnabled(visible);
+    mnuFileExportReport->setEnabled(visible);
+    mnuFilePrintReport->setEnabled(visible);
+}
+
+void frmMain::EnableCalculationCommands() {
+    cmdBack[6]->SetEnabled(true);
+    cmdShowReport->SetEnabled(true);
+    mnuFileCalculate->setEnabled(true);
+    mnuFileExportReport->setEnabled(true);
+    mnuFilePrintReport->setEnabled(true);
+}
+
+void frmMain::SetHeader(const QColor& color, const std::string& text) {
+    lblHeader->SetBackColor(color);
+    shell::SetBackColor(Image1, color);
+    lblHeader->SetCaption(text);
+    PlaceHeader();
+}
+
+void frmMain::imgCategoryButtons_Click(int16_t Index) {
+    EnableCalculationCommands();
+    UpdateCategory(Index);
+}
+
+void frmMain::UpdateCategory(int16_t Index) {
+    try {
+        mlCurrentCategory = Index;
+        LoadPicture(*imgCategoryButtons[Index], PictureName(Index, "on.gif"));
+        SetCalculationCommands(Index != 2 && Index != 3);
+        for (int16_t c = 0; c < kCategories; ++c) fraMenu[c]->SetVisible(false);
+        if (Index != 3) {
+            LoadPicture(*Image1, PictureName(Index, "header.bmp"));
+        } else {
+            Image1->ClearPicture();
+        }
+        const QColor pages = fraMenu[Index == 1 ? 1 : 0]->BackColor();
+        for (int16_t p : {0, 500}) shell::SetBackColor(fraData.at(p), pages);
+        picLeft->SetBackColor(fraMenu[Index]->BackColor());
+        picMain->SetBackColor(fraMenu[Index]->BackColor());
+        fraMenu[Index]->SetVisible(true);
+        UpdateMenu(0);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMain::UpdateMenu(int16_t Index) {
+    try {
+        mlCurrentMenuItem = Index;
+        if (mlCurrentCategory < 0 || mlCurrentCategory >= kCategories) return;
+        const int16_t category = mlCurrentCategory;
+        auto& items = MenuImages(category);
+        for (int16_t i = 0; i < kCategoryDesign[category].MenuCount; ++i)
+            LoadPicture(*items[i], PictureName(category, i, "off.gif"));
+        LoadPicture(*items[mlCurrentMenuItem], PictureName(category, mlCurrentMenuItem, "on.gif"));
+        imgBackground->ClearPicture();
+        SetHeader(kCategoryDesign[category].HeaderColor,
+                  mcApplication()->HeaderText(mlCurrentCategory, mlCurrentMenuItem, 0));
+
+        ApplyPageCode();
+
+        cmdBack[6]->SetEnabled(true);
+        ShowPageOfCode();
+    } catch (const std::exception&) {
+    }
+}
+
+// The selection's own settings of the input page, by page code.
+void frmMain::ApplyPageCode() {
+    const int16_t pageCode = static_cast<int16_t>(mlCurrentCategory * 10 + mlCurrentMenuItem);
+    InsulationThicknessPage& page = *mInputPage;
+    auto maxSurfaceTemp = [&](bool v) {
+        ShowElements(page.lblMaxSurfaceTemp, {0, 1}, v);
+        Show(page.txtMaxSurfaceTemp, v);
+    };
+    auto condensation = [&](bool v) { Show(page.fraCondensation, v); };
+    auto heatFlowLimit = [&](bool v) {
+        ShowElements(page.lblHeatFlowLimit, {0, 1}, v);
+        Show(page.txtHeatFlowLimit, v);
+    };
+    auto calculationType = [&](bool v) {
+        Show(page.cboInsulationThicknessCalculationType, v);
+        Show(page.lblCalculationType, v);
+    };
+    auto annualOperation = [&](bool v) {
+        ShowElements(page.lblAnnualOperation, {0, 1}, v);
+        Show(page.txtHoursPerYear, v);
+    };
+    auto fuelType = [&](bool v) {
+        Show(page.lblFuelType, v);
+        Show(page.cboFuelType, v);
+    };
+    auto heatContent = [&](bool v) {
+        ShowElements(page.lblHeatContent, {0, 1}, v);
+        Show(page.txtHeatContent, v);
+    };
+    auto fuelCost = [&](bool v) {
+        ShowElements(page.lblFuelCost, {0, 1}, v);
+        Show(page.txtFuelCost, v);
+    };
+    auto conversionEfficiency = [&](bool v) {
+        ShowElements(page.lblConversionEfficiency, {0, 1}, v);
+        Show(page.txtConversionEfficiency, v);
+    };
+
+    switch (pageCode) {
+    case 0:
+        Show(page.cboInsulationThicknessCalculationType, true);
+        Show(page.lblCalculationType, true);
+        page.cboInsulationThicknessCalculationType_Click();
+        break;
+    case 1:
+    case 2:
+    case 10:
+        maxSurfaceTemp(false);
+        condensation(false);
+        heatFlowLimit(false);
+        calculationType(false);
+        annualOperation(true);
+        fuelType(pageCode != 1);
+        heatContent(pageCode != 1);
+        fuelCost(pageCode == 2);
+        conversionEfficiency(pageCode != 1);
+        break;
+    case 21:
+        mnuFileOpen_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+// Taken from the members as they are now: File > Open, run by the selection
+// step, may have changed them.
+void frmMain::ShowPageOfCode() {
+    for (auto& [number, frame] : fraData) frame->setVisible(false);
+    const int16_t code = static_cast<int16_t>(mlCurrentCategory * 10 + mlCurrentMenuItem);
+    int16_t page = code;
+    switch (code) {
+    case 1:
+    case 2:
+    case 10: page = 0; break;
+    case 20: page = 11; break;
+    default: break;
+    }
+    auto it = fraData.find(page);
+    if (it == fraData.end()) return;
+    it->second->setVisible(true);
+    if (page == 0) cmdBack[6]->SetEnabled(false);
+}
+
+void frmMain::ShowPage(int16_t page) {
+    try {
+        mlCurrentSelection = page;
+        for (auto& [number, frame] : fraData) frame->setVisible(false);
+        fraData.at(page)->setVisible(true);
+        const QColor color = mlCurrentCategory >= 0 && mlCurrentCategory < kCategories
+                                 ? kCategoryDesign[mlCurrentCategory].HeaderColor
+                                 : QColor(0, 0, 0);
+        SetHeader(color, mcApplication()->HeaderText(static_cast<int16_t>(page / 100),
+                                                     static_cast<int16_t>((page % 100) / 10),
+                                                     static_cast<int16_t>(page % 10)));
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMain::imgCategoryButtons_MouseMove(int16_t Index) {
+    for (int16_t c = 0; c < kCategories; ++c) {
+        const bool on = c == Index || c == mlCurrentCategory;
+        LoadPicture(*imgCategoryButtons[c], PictureName(c, (on ? "on.gif" : "off.gif")));
+    }
+}
+
+void frmMain::MenuHover(int16_t category, int16_t Index) {
+    auto& items = MenuImages(category);
+    for (int16_t i = 0; i < kCategoryDesign[category].MenuCount; ++i) {
+        const bool on = i == Index || i == mlCurrentMenuItem;
+        LoadPicture(*items[i], PictureName(category, i, (on ? "on.gif" : "off.gif")));
+    }
+}
+
+// Every menu array but category 1's is compared with the one current menu
+// item, whichever category is current.
+void frmMain::Form_MouseMove() {
+    unsetCursor();
+    for (int16_t c = 0; c < kCategories; ++c)
+        if (c != mlCurrentCategory) LoadPicture(*imgCategoryButtons[c], PictureName(c, "off.gif"));
+    for (int16_t category : {0, 2, 3}) {
+        auto& items = MenuImages(category);
+        for (int16_t i = 0; i < kCategoryDesign[category].MenuCount; ++i)
+            if (i != mlCurrentMenuItem) LoadPicture(*items[i], PictureName(category, i, "off.gif"));
+    }
+}
+
+void frmMain::fraMenu_MouseMove(int16_t) { unsetCursor(); }
+void frmMain::picLeft_MouseMove() { unsetCursor(); }
+void frmMain::picMain_MouseMove() { unsetCursor(); }
+
+}  // namespace lagwell
