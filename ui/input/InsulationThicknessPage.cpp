@@ -343,6 +343,8 @@ void InsulationThicknessPage::FormatLayerGrid() {
     static const std::array<Align, 5> align = {Align::Center, Align::Left, Align::Left, Align::Center,
                                                Align::Center};
     for (int c = 0; c < 5; ++c) grid->SetTextMatrix(0, c, heading[c]);
+    // The narrow lock and thickness headings take two lines of the tall heading row.
+    grid->setWordWrap(true);
     for (int c = 0; c < 5; ++c) {
         grid->SetColWidth(c, kLayerColWidth[c]);
         grid->SetColAlignment(c, align[c]);

@@ -28,6 +28,9 @@ inline void SetHeight(QWidget* w, double twips) { w->resize(w->width(), platform
 inline void SetBackColor(QWidget* w, const QColor& color) {
     QPalette palette = w->palette();
     palette.setColor(QPalette::Window, color);
+    // Captions and labels on a dark page stay legible.
+    const bool dark = color.lightnessF() < 0.45;
+    palette.setColor(QPalette::WindowText, dark ? QColor(245, 245, 245) : QColor(20, 20, 20));
     w->setPalette(palette);
     w->setAutoFillBackground(true);
 }
