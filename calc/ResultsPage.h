@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QWidget>
 
+#include "calc/AuditFile.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
@@ -59,6 +60,9 @@ public:
     platform::Button* cmdAppendToAudit = nullptr;
     platform::Label* lblAuditPath = nullptr;
     platform::Button* cmdAuditBrowse = nullptr;
+
+    // The handlers of the audit buttons.
+    AuditFile mAuditFile{*this};
 };
 
 }  // namespace lagwell

@@ -362,6 +362,19 @@ QString DecodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+QByteArray EncodeWindows1252(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // A character beyond the basic plane is one '?' for both of its halves.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        const int b = ToWindows1252(c);
+        bytes += b >= 0 ? static_cast<char>(b) : '?';
+    }
+    return bytes;
+}
+
 QByteArray EncodeRtfBytes(const QString& source) {
     QByteArray bytes;
     bytes.reserve(source.size());

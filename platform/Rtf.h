@@ -28,5 +28,7 @@ QString PlainTextToRtf(const QString& text);
 // as \u escapes.
 QString DecodeWindows1252(const QByteArray& bytes);
 QByteArray EncodeRtfBytes(const QString& source);
+// Plain Windows-1252 bytes of a text; a character outside it becomes '?'.
+QByteArray EncodeWindows1252(const QString& text);
 
 }  // namespace lagwell::platform

@@ -15,6 +15,7 @@
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/TextBox.h"
+#include "report/wizard/ReportInputHandlers.h"
 
 namespace lagwell {
 
@@ -160,6 +161,9 @@ public:
 
     // Select Surfaces: element s - 1 stands for report surface s.
     platform::ControlArray<platform::CheckBox> chkSurface{"chkSurface"};
+
+    // The handlers that copy the pages' inputs into the report object.
+    ReportInputHandlers mInputHandlers{*this};
 
 private:
     void BuildJobInformation(QWidget* page);

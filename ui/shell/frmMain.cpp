@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "report/wizard/ReportWizard.h"
 #include "ui/input/InsulationThicknessPage.h"
+#include "ui/input/UnitSwitch.h"
 #include "ui/library/BaseMetalsPage.h"
 #include "ui/library/FuelTypesPage.h"
 #include "ui/library/InsulationMaterialPage.h"
@@ -146,6 +147,8 @@ void frmMain::CreateMenus() {
     handle(mnuFileExit, &frmMain::mnuFileExit_Click);
     handle(mnuHelpDisclaimer, &frmMain::mnuHelpDisclaimer_Click);
     handle(mnuHelpAbout, &frmMain::mnuHelpAbout_Click);
+    handle(mnuUnitsEnglish, &frmMain::mnuUnitsEnglish_Click);
+    handle(mnuUnitsSI, &frmMain::mnuUnitsSI_Click);
 }
 
 // Left panel (twips): the four category buttons at the top, below them the
@@ -250,6 +253,13 @@ void frmMain::CreatePages() {
     context.ResultsPipeSize = mResultsPage->lblPipeSize[1];
     mInputPage->Attach(std::move(context));
     mInputPage->mLayerGrid.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
+    mReportWizard->mInputHandlers.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
+    UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); }, mInputPage, mReportWizard,
+                            [this] { LoadPipeSizes(); }, mnuUnitsEnglish, mnuUnitsSI};
+    mUnitSwitch = std::make_unique<UnitSwitch>(std::move(units));
+    mResultsPage->mAuditFile.Attach({[this]() -> CApplication& { return *mcApplication(); }, &CommonDialog1,
+                                     msProgramFolder, mInputPage->txtItemDescription,
+                                     mInputPage->txtConversionEfficiency, mInputPage->flxInsulationLayers});
 
     fraData[0] = mInputPage;
     fraData[500] = mResultsPage;
@@ -402,6 +412,8 @@ void frmMain::mnuHelpDisclaimer_Click() {
     frmDisclaimer disclaimer(this);
     ShowModal(disclaimer);
 }
+
+void frmMain::UnitsChange(const std::string& UnitSystem) { mUnitSwitch->UnitsChange(UnitSystem); }
 
 void frmMain::mnuHelpAbout_Click() {
     frmAbout about(this);

@@ -34,6 +34,7 @@ class InsulationMaterialPage;
 class FuelTypesPage;
 class JacketMaterialsPage;
 class BaseMetalsPage;
+class UnitSwitch;
 
 // What the window takes from outside; tests give their own.
 struct ShellEnvironment {
@@ -142,6 +143,12 @@ public:
     void mnuFileExit_Click();
     void mnuHelpDisclaimer_Click();
     void mnuHelpAbout_Click();
+    void mnuUnitsEnglish_Click() { UnitsChange("English"); }
+    void mnuUnitsSI_Click() { UnitsChange("SI"); }
+
+    // "SI" selects SI units, any other text English; the job file reader
+    // sets the flag first and calls it to match, which converts nothing.
+    void UnitsChange(const std::string& UnitSystem = "");
 
     // Navigation handlers.
     void imgCategoryButtons_Click(int16_t Index);
@@ -196,6 +203,7 @@ private:
     ShellEnvironment mEnvironment;
     std::string msProgramFolder;
     std::shared_ptr<CApplication> mApplication;
+    std::unique_ptr<UnitSwitch> mUnitSwitch;
     bool mbLoaded = false;
 };
 

@@ -1,0 +1,196 @@
+#include "report/wizard/ReportInputHandlers.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/CApplication.h"
+#include "model/EngineError.h"
+#include "model/NumberText.h"
+#include "model/modConversion.h"
+#include "report/wizard/ReportWizard.h"
+
+namespace lagwell {
+
+namespace {
+
+// Fuel list positions of the shipped fuels, which choose the SI units.
+constexpr int kGas = 0;
+constexpr int kFirstLiquid = 1;
+constexpr int kLastLiquid = 2;
+constexpr int kSolid = 3;
+constexpr int kElectricity = 4;
+
+// What a price or heating value per English fuel unit is divided by to be
+// shown in SI. The input page, the unit switch and the calculation use the
+// same factors (for liquids the gallons in a litre), so their figures agree.
+// 0 for a position without SI units.
+float SIFuelUnitDivisor(int position) {
+    if (position == kGas) return CubicFeetToCubicMeters(1.0);
+    if (position >= kFirstLiquid && position <= kLastLiquid) return LitersToGallons("1");
+    if (position == kSolid) return TonsToTonnes(1.0);
+    return 0.0f;
+}
+
+// The number a box holds. A text that is not a number empties the box, which
+// runs its change handler once more, and gives nothing.
+bool ReadNumber(platform::TextBox& box, double& value) {
+    if (TryParseNumber(box.Text(), value)) return true;
+    box.SetText("");
+    return false;
+}
+
+template <class T>
+std::shared_ptr<T> SelectedEntry(const platform::ComboBox& list, const Collection<T>& entries) {
+    const int position = list.ListIndex();
+    if (position < 0) return nullptr;
+    return entries.Item(list.ItemData(position));
+}
+
+}  // namespace
+
+void ReportInputHandlers::Attach(std::function<CApplication&()> application, const bool& loading) {
+    mApplication = std::move(application);
+    mLoading = &loading;
+    ReportWizard& w = mWizard;
+    w.cboReportFuels->OnClick = [this] { cboReportFuels_Click(); };
+    w.cboReportInsulationMaterials->OnClick = [this] { cboReportInsulationMaterials_Click(); };
+    w.cboReportExistingInsulationMaterials->OnClick = [this] { cboReportExistingInsulationMaterials_Click(); };
+    w.cboReportJacketMaterials->OnClick = [this] { cboReportJacketMaterials_Click(); };
+    w.cboReportInstallationComplexity->OnClick = [this] { cboReportInstallationComplexity_Click(); };
+    w.txtChillerWetBulbTemperature->OnChange = [this] { txtChillerWetBulbTemperature_Change(); };
+    w.txtChillerMakeUpWaterCost->OnChange = [this] { txtChillerMakeUpWaterCost_Change(); };
+    w.txtReportExistingInsulationThickness->OnChange = [this] { txtReportExistingInsulationThickness_Change(); };
+}
+
+float ReportInputHandlers::FuelPriceToEnglish(float price, int position) {
+    if (position == kElectricity) return price;
+    const float divisor = SIFuelUnitDivisor(position);
+    return divisor == 0.0f ? price : checked::Single(static_cast<double>(price) * divisor);
+}
+
+float ReportInputHandlers::FuelHeatingValueToEnglish(float heatingValue, int position) {
+    if (position == kElectricity) return JoulesToBtu(heatingValue);
+    const float divisor = SIFuelUnitDivisor(position);
+    return divisor == 0.0f ? heatingValue : checked::Single(static_cast<double>(JoulesToBtu(heatingValue)) * divisor);
+}
+
+void ReportInputHandlers::cboReportFuels_Click() {
+    try {
+        ReportWizard& w = mWizard;
+        CApplication& app = Application();
+        const std::shared_ptr<CFuel> fuel = SelectedEntry(*w.cboReportFuels, *app.Fuels);
+        if (!fuel) return;
+        const int position = w.cboReportFuels->ListIndex();
+
+        w.txtReportFuelCost->SetText(FormatNumber(fuel->Cost, "0.00"));
+        w.Label4[26]->SetCaption("First Year Cost (" + fuel->CostUnits + "):");
+        w.txtReportHeatingValue->SetText(FormatNumber(fuel->BTU, "#,###"));
+        w.Label4[24]->SetCaption("Heating Value (" + fuel->BTUUnits + "):");
+        w.txtReportEfficiency->SetText(NumberText(fuel->ConversionEfficiency));
+
+        if (app.SI) {
+            static constexpr const char* kCostCaptions[] = {"First Year Cost ($/Mm^3):", "First Year Cost ($/l):",
+                                                            "First Year Cost ($/l):", "First Year Cost ($/tonne):",
+                                                            "First Year Cost ($/kwh):"};
+            static constexpr const char* kHeatingCaptions[] = {"Heating Value (J/m^3):", "Heating Value (J/l):",
+                                                               "Heating Value (J/l):", "Heating Value (J/tonne):",
+                                                               "Heating Value (J/kwh):"};
+            if (position >= kGas && position <= kElectricity) {
+                w.Label4[26]->SetCaption(kCostCaptions[position]);
+                w.Label4[24]->SetCaption(kHeatingCaptions[position]);
+            }
+            if (position == kElectricity) {
+                w.txtReportHeatingValue->SetText(FormatNumber(BtuToJoules(fuel->BTU), "scientific"));
+            } else if (const float divisor = SIFuelUnitDivisor(position); divisor != 0.0f) {
+                w.txtReportHeatingValue->SetText(
+                    FormatNumber(checked::Div(BtuToJoules(fuel->BTU), divisor), "scientific"));
+                w.txtReportFuelCost->SetText(FormatNumber(checked::Div(fuel->Cost, divisor), "0.00"));
+            }
+        }
+
+        // The members take the boxes as shown, so they agree with what the
+        // page's own rounding left there.
+        CReport& report = *app.Report;
+        report.mFuel = fuel;
+        double value = 0.0;
+        if (TryParseNumber(w.txtReportFuelCost->Text(), value)) {
+            const float price = checked::Single(value);
+            report.msngFuelPrice = app.SI ? FuelPriceToEnglish(price, position) : price;
+        }
+        if (TryParseNumber(w.txtReportHeatingValue->Text(), value)) {
+            const float heatingValue = checked::Single(value);
+            report.msngFuelHeatingValue = app.SI ? FuelHeatingValueToEnglish(heatingValue, position) : heatingValue;
+        }
+        if (TryParseNumber(w.txtReportEfficiency->Text(), value)) report.msngFuelEfficiency = checked::Single(value);
+    } catch (const std::exception&) {
+    }
+}
+
+void ReportInputHandlers::cboReportInsulationMaterials_Click() {
+    if (Loading()) return;
+    try {
+        CApplication& app = Application();
+        if (auto insulation = SelectedEntry(*mWizard.cboReportInsulationMaterials, *app.Insulations))
+            app.Report->mInsulationMaterial = std::move(insulation);
+    } catch (const std::exception&) {
+    }
+}
+
+void ReportInputHandlers::cboReportExistingInsulationMaterials_Click() {
+    try {
+        CApplication& app = Application();
+        if (auto insulation = SelectedEntry(*mWizard.cboReportExistingInsulationMaterials, *app.Insulations))
+            app.Report->mExistingInsulationMaterial = std::move(insulation);
+    } catch (const std::exception&) {
+    }
+}
+
+void ReportInputHandlers::cboReportJacketMaterials_Click() {
+    try {
+        CApplication& app = Application();
+        if (auto jacket = SelectedEntry(*mWizard.cboReportJacketMaterials, *app.JacketMaterials))
+            app.Report->mJacketMaterial = std::move(jacket);
+    } catch (const std::exception&) {
+    }
+}
+
+void ReportInputHandlers::cboReportInstallationComplexity_Click() {
+    const int position = mWizard.cboReportInstallationComplexity->ListIndex();
+    if (position >= 0) Application().Report->mlInstallationComplexity = position + 1;
+}
+
+void ReportInputHandlers::txtChillerWetBulbTemperature_Change() {
+    try {
+        double value = 0.0;
+        if (!ReadNumber(*mWizard.txtChillerWetBulbTemperature, value)) return;
+        CApplication& app = Application();
+        app.Report->msngChillerWetBulbTemperature = app.SI ? CelsiusToFahrenheit(value) : checked::Single(value);
+    } catch (const std::exception&) {
+    }
+}
+
+void ReportInputHandlers::txtChillerMakeUpWaterCost_Change() {
+    try {
+        platform::TextBox& box = *mWizard.txtChillerMakeUpWaterCost;
+        double value = 0.0;
+        if (!ReadNumber(box, value)) return;
+        CApplication& app = Application();
+        // Per 1000 litres in SI, per 1000 gallons in the report.
+        app.Report->msngChillerMakeUpWaterCost = app.SI ? GallonsToLiters(box.Text()) : checked::Single(value);
+    } catch (const std::exception&) {
+    }
+}
+
+void ReportInputHandlers::txtReportExistingInsulationThickness_Change() {
+    try {
+        double value = 0.0;
+        if (!ReadNumber(*mWizard.txtReportExistingInsulationThickness, value)) return;
+        CApplication& app = Application();
+        app.Report->msngExistingInsulationThickness = app.SI ? MillimetersToInches(value) : checked::Single(value);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace lagwell

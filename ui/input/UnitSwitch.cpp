@@ -1,0 +1,315 @@
+#include "ui/input/UnitSwitch.h"
+
+#include <QAction>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/CApplication.h"
+#include "model/EngineError.h"
+#include "model/NumberText.h"
+#include "model/modConversion.h"
+#include "report/wizard/ReportWizard.h"
+#include "ui/input/InsulationThicknessPage.h"
+
+namespace lagwell {
+
+namespace {
+
+// Fuel list positions of the shipped fuels, which choose the SI units.
+constexpr int kGas = 0;
+constexpr int kFirstLiquid = 1;
+constexpr int kLastLiquid = 2;
+constexpr int kSolid = 3;
+constexpr int kElectricity = 4;
+
+// The report's surfaces 1 to 26 are the first 26 pipe sizes of the library.
+constexpr int kPipeSurfaces = 26;
+
+// The default thickness of a fixed layer, which converts to the other
+// system's default rather than to its exact equivalent.
+constexpr const char* kDefaultThicknessEnglish = "1.5";
+constexpr const char* kDefaultThicknessSI = "40.0";
+
+constexpr const char* kHeatContentSI[] = {"J/m^3", "J/l", "J/l", "J/tonne", "J/kwh"};
+constexpr const char* kFuelCostSI[] = {"$/m^3", "$/l", "$/l", "$/tonne", "$/kwh"};
+constexpr const char* kReportFuelCostSI[] = {"First Year Cost ($/Mm^3):", "First Year Cost ($/l):",
+                                             "First Year Cost ($/l):", "First Year Cost ($/tonne):",
+                                             "First Year Cost ($/kwh):"};
+constexpr const char* kReportHeatingValueSI[] = {"Heating Value (J/m^3):", "Heating Value (J/l):",
+                                                 "Heating Value (J/l):", "Heating Value (J/tonne):",
+                                                 "Heating Value (J/kwh):"};
+
+struct Caption {
+    int Label4;
+    const char* English;
+    const char* SI;
+};
+constexpr Caption kWizardCaptions[] = {
+    {19, "Incremental Cost of Plant Capacity ($/MMBtu/hr):", "Incremental Cost of Plant Capacity ($/MMJ/hr):"},
+    {34, "Average Annual Ambient Temperature (°F):", "Average Annual Ambient Temperature (°C):"},
+    {33, "Average Annual Wind Speed (mph):", "Average Annual Wind Speed (m/s):"},
+    {35, "Material Price, $/ft for 2 x 2 pipe insulation, including jacket:",
+     "Material Price, $/m for 50 x 50 pipe insulation, including jacket:"},
+    {41, "Material Price, $/sqft for 2 inch thick board or block, including jacket:",
+     "Material Price, $/m^2 for 50 mm thick board or block, including jacket:"},
+    {59, "Thickness (in):", "Thickness (mm):"},
+    {54, "Wet Bulb Design Temperature (F):", "Wet Bulb Design Temperature (C):"},
+    {56, "Cost of Chiller Make-Up Water ($/1000 gallons):", "Cost of Chiller Make-Up Water ($/1000 liters):"},
+};
+
+bool HasSIFuelUnits(int position) { return position >= kGas && position <= kElectricity; }
+
+// What a price or heating value per fuel unit is divided by on the way into
+// `si`'s units; 0 for electricity, whose price has no other unit. For liquids
+// the factors are the gallons in a litre and back, as in the fuel list and the
+// calculation, so that all of them agree.
+float FuelUnitDivisor(int position, bool si) {
+    if (position == kGas) return si ? CubicFeetToCubicMeters(1.0) : CubicMetersToCubicFeet(1.0);
+    if (position >= kFirstLiquid && position <= kLastLiquid) return si ? LitersToGallons("1") : GallonsToLiters("1");
+    if (position == kSolid) return si ? TonsToTonnes(1.0) : TonnesToTons(1.0);
+    return 0.0f;
+}
+
+using TextConversion = float (*)(std::string_view);
+struct Quantity {
+    TextConversion ToSI;
+    TextConversion ToEnglish;
+};
+constexpr Quantity kTemperature{FahrenheitToCelsius, CelsiusToFahrenheit};
+constexpr Quantity kLength{InchesToMillimeters, MillimetersToInches};
+constexpr Quantity kSpeed{MphToMetersPerSecond, MetersPerSecondToMph};
+constexpr Quantity kHeatFlux{BtuPerHourSquareFootToWattsPerSquareMeter, WattsPerSquareMeterToBtuPerHourSquareFoot};
+constexpr Quantity kWaterVolume{LitersToGallons, GallonsToLiters};
+
+using Converter = std::function<std::string(const std::string&)>;
+
+// A text that is not a number converts to 0 through these functions.
+Converter Through(const Quantity& quantity, bool si, const char* pattern) {
+    const TextConversion convert = si ? quantity.ToSI : quantity.ToEnglish;
+    return [convert, pattern](const std::string& text) { return FormatNumber(convert(text), pattern); };
+}
+
+struct NotANumber : std::exception {};
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+// A field read as a plain number. An empty one has nothing to convert and
+// stays as it is; any other text that is not a number stops the switch.
+std::optional<double> PlainNumber(const std::string& text) {
+    if (IsBlank(text)) return std::nullopt;
+    double value = 0.0;
+    if (!TryParseNumber(text, value)) throw NotANumber{};
+    return value;
+}
+
+Converter PlainSingle(std::function<std::string(float)> convert) {
+    return [convert = std::move(convert)](const std::string& text) {
+        const std::optional<double> value = PlainNumber(text);
+        return value ? convert(checked::Single(*value)) : text;
+    };
+}
+
+std::string Thickness(const std::string& text, bool si) {
+    if (text.empty()) return text;
+    if (si) {
+        return text == kDefaultThicknessEnglish ? kDefaultThicknessSI
+                                                : FormatNumber(InchesToMillimeters(text), "0.00");
+    }
+    return text == kDefaultThicknessSI ? kDefaultThicknessEnglish : FormatNumber(MillimetersToInches(text), "0.00");
+}
+
+}  // namespace
+
+UnitSwitch::UnitSwitch(UnitSwitchContext context) : mContext(std::move(context)) {}
+
+void UnitSwitch::UnitsChange(const std::string& UnitSystem) {
+    try {
+        CApplication& app = mContext.Application();
+        const bool si = UnitSystem == "SI";
+        const bool change = app.SI != si;
+        if (change) {
+            try {
+                ConvertValues(si, false);
+            } catch (const std::exception&) {
+                // The menu item has toggled its own check mark; put it back.
+                SetMenuChecks(app.SI);
+                return;
+            }
+        }
+        // Set first: the handlers that the writes below run read it.
+        app.SI = si;
+        SetMenuChecks(si);
+        WriteCaptions(si);
+        if (change) ConvertValues(si, true);
+    } catch (const std::exception&) {
+    }
+}
+
+void UnitSwitch::SetMenuChecks(bool si) {
+    if (mContext.mnuUnitsSI) mContext.mnuUnitsSI->setChecked(si);
+    if (mContext.mnuUnitsEnglish) mContext.mnuUnitsEnglish->setChecked(!si);
+}
+
+void UnitSwitch::WriteCaptions(bool si) {
+    InsulationThicknessPage& p = *mContext.InputPage;
+    ReportWizard& w = *mContext.Wizard;
+
+    const char* temperature = si ? "°C" : "°F";
+    const char* length = si ? "mm" : "in";
+    p.lblProcessTemp[1]->SetCaption(temperature);
+    p.lblAmbientTemp[1]->SetCaption(temperature);
+    p.lblDuctWidth[1]->SetCaption(length);
+    p.lblDuctDepth[1]->SetCaption(length);
+    p.lblWindSpeed[1]->SetCaption(si ? "m/s" : "mph");
+    p.lblMaxSurfaceTemp[1]->SetCaption(temperature);
+    p.lblHeatFlowLimit[1]->SetCaption(si ? "W/m^2" : "BTU/hr/ft^2");
+    p.lblWetBulbTemperature[1]->SetCaption(temperature);
+    p.lblDewPoint[1]->SetCaption(temperature);
+
+    if (mContext.LoadPipeSizes) mContext.LoadPipeSizes();
+
+    p.flxInsulationLayers->SetTextMatrix(0, 4, std::string("Thickness,\r") + (si ? "mm" : "Inches"));
+
+    WriteFuelCaptions(si);
+
+    for (const Caption& c : kWizardCaptions) w.Label4[c.Label4]->SetCaption(si ? c.SI : c.English);
+
+    // A library short of sizes (a configuration that failed to load) leaves
+    // the boxes of the missing ones as they are.
+    const Collection<CPipe>& pipes = *mContext.Application().Pipes;
+    for (int i = 0; i < kPipeSurfaces && i < pipes.Count(); ++i) {
+        const CPipe& pipe = *pipes.Item(i + 1);
+        w.chkSurface[i]->SetCaption(si ? NumberText(pipe.USMetric) + " mm" : NumberText(pipe.USNPS) + "\"");
+    }
+}
+
+// The English captions name the units of the fuel selected, the one whose
+// values the boxes hold. A list without a selection keeps its page's
+// captions; its values are not converted either.
+void UnitSwitch::WriteFuelCaptions(bool si) {
+    InsulationThicknessPage& p = *mContext.InputPage;
+    ReportWizard& w = *mContext.Wizard;
+    const int inputFuel = p.cboFuelType->ListIndex();
+    const int reportFuel = w.cboReportFuels->ListIndex();
+
+    if (si) {
+        if (HasSIFuelUnits(reportFuel)) {
+            w.Label4[26]->SetCaption(kReportFuelCostSI[reportFuel]);
+            w.Label4[24]->SetCaption(kReportHeatingValueSI[reportFuel]);
+        }
+        if (HasSIFuelUnits(inputFuel)) {
+            p.lblHeatContent[1]->SetCaption(kHeatContentSI[inputFuel]);
+            p.lblFuelCost[1]->SetCaption(kFuelCostSI[inputFuel]);
+        }
+        return;
+    }
+
+    const Collection<CFuel>& fuels = *mContext.Application().Fuels;
+    if (inputFuel >= 0) {
+        const CFuel& fuel = *fuels.Item(p.cboFuelType->ItemData(inputFuel));
+        p.lblHeatContent[1]->SetCaption(fuel.BTUUnits);
+        p.lblFuelCost[1]->SetCaption(fuel.CostUnits);
+    }
+    if (reportFuel >= 0) {
+        const CFuel& fuel = *fuels.Item(w.cboReportFuels->ItemData(reportFuel));
+        w.Label4[26]->SetCaption("First Year Cost (" + fuel.CostUnits + "):");
+        w.Label4[24]->SetCaption("Heating Value (" + fuel.BTUUnits + "):");
+    }
+}
+
+// Each write replaces the box's text, and runs its change handler, before the
+// next field is read: the humidity boxes end consistent because the dew point
+// comes after the ambient temperature and the wet bulb.
+void UnitSwitch::ConvertValues(bool si, bool write) {
+    InsulationThicknessPage& p = *mContext.InputPage;
+    ReportWizard& w = *mContext.Wizard;
+    auto convert = [write](platform::TextBox* box, const Converter& converter) {
+        std::string text = converter(box->Text());
+        if (write) box->SetText(text);
+    };
+
+    const Converter temperature = Through(kTemperature, si, "0.0");
+    const Converter length = Through(kLength, si, "0.0");
+    const Converter speed = Through(kSpeed, si, "0.0");
+    convert(p.txtProcessTemp, temperature);
+    convert(p.txtAmbientTemp, temperature);
+    convert(p.txtDuctWidth, length);
+    convert(p.txtDuctDepth, length);
+    convert(p.txtWindSpeed, speed);
+    convert(p.txtMaxSurfaceTemp, temperature);
+    convert(p.txtHeatFlowLimit, Through(kHeatFlux, si, "0.000"));
+    convert(p.txtWetBulbTemperature, temperature);
+    convert(p.txtDewPoint, temperature);
+
+    platform::Grid& grid = *p.flxInsulationLayers;
+    const int rows = grid.Rows();
+    for (int r = 2; r <= rows - 2; ++r) {
+        std::string text = Thickness(grid.TextMatrix(r, 4), si);
+        if (write) grid.SetTextMatrix(r, 4, text);
+    }
+
+    auto toJoulesOrBtu = [si](float heat) { return si ? BtuToJoules(heat) : JoulesToBtu(heat); };
+    auto perUnit = [](float value, float divisor) { return divisor == 0.0f ? value : checked::Div(value, divisor); };
+
+    const int inputFuel = p.cboFuelType->ListIndex();
+    if (HasSIFuelUnits(inputFuel)) {
+        const float divisor = FuelUnitDivisor(inputFuel, si);
+        convert(p.txtHeatContent, PlainSingle([=](float heat) {
+                    float converted = perUnit(toJoulesOrBtu(heat), divisor);
+                    return NumberText(RoundSignificant(converted));
+                }));
+        if (inputFuel != kElectricity)
+            convert(p.txtFuelCost,
+                    PlainSingle([=](float cost) { return FormatNumber(perUnit(cost, divisor), "0.00"); }));
+    }
+
+    const int reportFuel = w.cboReportFuels->ListIndex();
+    if (HasSIFuelUnits(reportFuel)) {
+        const float divisor = FuelUnitDivisor(reportFuel, si);
+        convert(w.txtReportHeatingValue, PlainSingle([=](float heat) {
+                    return FormatNumber(perUnit(toJoulesOrBtu(heat), divisor), si ? "scientific" : "0.00");
+                }));
+        if (reportFuel != kElectricity)
+            convert(w.txtReportFuelCost,
+                    PlainSingle([=](float cost) { return FormatNumber(perUnit(cost, divisor), "0.00"); }));
+    }
+
+    // Per million Btu per hour in English, per million joules per hour in SI.
+    const float energy = si ? BtuToJoules(1.0) : JoulesToBtu(1.0);
+    convert(w.txtInvestmentRate,
+            PlainSingle([=](float rate) { return FormatNumber(checked::Div(rate, energy), "0.00"); }));
+    convert(w.txtAnnualAverageTemp, temperature);
+    convert(w.txtAnnualAverageWindSpeed, speed);
+    convert(w.txtPaybackReferenceThickness, length);
+    convert(w.txtReportStartingTemperature, Through(kTemperature, si, "0"));
+    // A temperature difference: no 32-degree offset.
+    convert(w.txtReportTemperatureIncrement, [si](const std::string& text) {
+        double value = 0.0;
+        if (!TryParseNumber(text, value)) return std::string("0");
+        const double single = checked::Single(value);
+        return FormatNumber(checked::Single(si ? single / 1.8 : single * 1.8), "0");
+    });
+
+    // The material prices are read in double precision.
+    auto price = [](double divisor) {
+        return [divisor](const std::string& text) {
+            const std::optional<double> value = PlainNumber(text);
+            return value ? FormatNumber(*value / divisor, "0.0") : text;
+        };
+    };
+    convert(w.txtReportPipeInsulationPrice, price(si ? FeetToMeters(1.0) : MetersToFeet(1.0)));
+    convert(w.txtReportBoardInsulationPrice,
+            price(si ? SquareFeetToSquareMeters(1.0) : SquareMetersToSquareFeet(1.0)));
+
+    convert(w.txtReportExistingInsulationThickness, length);
+    convert(w.txtChillerWetBulbTemperature, Through(kTemperature, si, "0"));
+    convert(w.txtChillerMakeUpWaterCost, Through(kWaterVolume, si, "0.00"));
+}
+
+}  // namespace lagwell

@@ -1,0 +1,51 @@
+#pragma once
+// The switch between English and SI units: the flag, the Units menu's check
+// marks, every unit caption of the input page and the report wizard, the
+// pipe-size list, and, when the system really changes, every entered value
+// converted in place.
+
+#include <functional>
+#include <string>
+
+class QAction;
+
+namespace lagwell {
+
+class CApplication;
+class InsulationThicknessPage;
+class ReportWizard;
+
+// What the switch reaches in the main window; frmMain gives it.
+struct UnitSwitchContext {
+    std::function<CApplication&()> Application;
+    InsulationThicknessPage* InputPage = nullptr;
+    ReportWizard* Wizard = nullptr;
+    // Refills cboPipeSize for the geometry, the sizing standard and the units.
+    std::function<void()> LoadPipeSizes;
+    QAction* mnuUnitsEnglish = nullptr;
+    QAction* mnuUnitsSI = nullptr;
+};
+
+class UnitSwitch {
+public:
+    explicit UnitSwitch(UnitSwitchContext context);
+
+    // "SI" (exactly) selects SI, any other text English. A switch that
+    // could not convert every value is refused before anything changes:
+    // half-converted values under new captions would be read in the wrong
+    // units by the next calculation.
+    void UnitsChange(const std::string& UnitSystem);
+
+private:
+    void SetMenuChecks(bool si);
+    void WriteCaptions(bool si);
+    void WriteFuelCaptions(bool si);
+    // Converts every entered value from the other system into `si`'s; with
+    // `write` false it only reads and converts, and throws where the real
+    // run would stop.
+    void ConvertValues(bool si, bool write);
+
+    UnitSwitchContext mContext;
+};
+
+}  // namespace lagwell
