@@ -10,28 +10,12 @@
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "report/wizard/ReportWizard.h"
+#include "model/FuelUnits.h"
 
 namespace lagwell {
 
 namespace {
 
-// Fuel list positions of the shipped fuels, which choose the SI units.
-constexpr int kGas = 0;
-constexpr int kFirstLiquid = 1;
-constexpr int kLastLiquid = 2;
-constexpr int kSolid = 3;
-constexpr int kElectricity = 4;
-
-// What a price or heating value per English fuel unit is divided by to be
-// shown in SI. The input page, the unit switch and the calculation use the
-// same factors (for liquids the gallons in a litre), so their figures agree.
-// 0 for a position without SI units.
-float SIFuelUnitDivisor(int position) {
-    if (position == kGas) return CubicFeetToCubicMeters(1.0);
-    if (position >= kFirstLiquid && position <= kLastLiquid) return LitersToGallons("1");
-    if (position == kSolid) return TonsToTonnes(1.0);
-    return 0.0f;
-}
 
 // The number a box holds. A text that is not a number empties the box, which
 // runs its change handler once more, and gives nothing.
@@ -65,14 +49,14 @@ void ReportInputHandlers::Attach(std::function<CApplication&()> application, con
 }
 
 float ReportInputHandlers::FuelPriceToEnglish(float price, int position) {
-    if (position == kElectricity) return price;
-    const float divisor = SIFuelUnitDivisor(position);
+    if (position == fpElectricity) return price;
+    const float divisor = FuelUnitDivisor(position, true);
     return divisor == 0.0f ? price : checked::Single(static_cast<double>(price) * divisor);
 }
 
 float ReportInputHandlers::FuelHeatingValueToEnglish(float heatingValue, int position) {
-    if (position == kElectricity) return JoulesToBtu(heatingValue);
-    const float divisor = SIFuelUnitDivisor(position);
+    if (position == fpElectricity) return JoulesToBtu(heatingValue);
+    const float divisor = FuelUnitDivisor(position, true);
     return divisor == 0.0f ? heatingValue : checked::Single(static_cast<double>(JoulesToBtu(heatingValue)) * divisor);
 }
 
@@ -97,13 +81,13 @@ void ReportInputHandlers::cboReportFuels_Click() {
             static constexpr const char* kHeatingCaptions[] = {"Heating Value (J/m^3):", "Heating Value (J/l):",
                                                                "Heating Value (J/l):", "Heating Value (J/tonne):",
                                                                "Heating Value (J/kwh):"};
-            if (position >= kGas && position <= kElectricity) {
+            if (HasSIFuelUnits(position)) {
                 w.Label4[26]->SetCaption(kCostCaptions[position]);
                 w.Label4[24]->SetCaption(kHeatingCaptions[position]);
             }
-            if (position == kElectricity) {
+            if (position == fpElectricity) {
                 w.txtReportHeatingValue->SetText(FormatNumber(BtuToJoules(fuel->BTU), "scientific"));
-            } else if (const float divisor = SIFuelUnitDivisor(position); divisor != 0.0f) {
+            } else if (const float divisor = FuelUnitDivisor(position, true); divisor != 0.0f) {
                 w.txtReportHeatingValue->SetText(
                     FormatNumber(checked::Div(BtuToJoules(fuel->BTU), divisor), "scientific"));
                 w.txtReportFuelCost->SetText(FormatNumber(checked::Div(fuel->Cost, divisor), "0.00"));

@@ -8,6 +8,7 @@
 
 #include "app/CApplication.h"
 #include "model/EngineError.h"
+#include "model/FuelUnits.h"
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
@@ -33,12 +34,6 @@ constexpr int kHorizontalDuct = 7;
 constexpr int kVerticalDuct = 8;
 constexpr int kFirstTankWall = 9;
 
-// Fuel list positions of the shipped fuels, which choose the SI units.
-constexpr int kGas = 0;
-constexpr int kLastLiquid = 2;
-constexpr int kSolid = 3;
-constexpr int kElectricity = 4;
-
 constexpr const char* kTableNeedsPipeMessage =
     "This report can only be selected for pipe or tubing.  Therefore, the system application has been changed to "
     "pipe.";
@@ -56,7 +51,6 @@ void SetVisible(std::initializer_list<QWidget*> widgets, bool visible) {
         if (w) w->setVisible(visible);
 }
 
-std::string DefaultFixedThickness(bool si) { return si ? "40.0" : "1.5"; }
 
 }  // namespace
 
@@ -184,19 +178,19 @@ void InsulationThicknessPage::cboFuelType_Click() {
         // SI units by list position; fuels that users added have none and keep
         // their English values.
         float divisor = 0.0f;
-        if (position == kGas) {
+        if (position == fpGas) {
             lblHeatContent[1]->SetCaption("J/m^3");
             lblFuelCost[1]->SetCaption("$/Mm^3");
-            divisor = CubicFeetToCubicMeters(1.0);
-        } else if (position <= kLastLiquid) {
+            divisor = FuelUnitDivisor(position, true);
+        } else if (position <= fpLastLiquid) {
             lblHeatContent[1]->SetCaption("J/l");
             lblFuelCost[1]->SetCaption("$/l");
-            divisor = LitersToGallons("1");
-        } else if (position == kSolid) {
+            divisor = FuelUnitDivisor(position, true);
+        } else if (position == fpSolid) {
             lblHeatContent[1]->SetCaption("J/tonne");
             lblFuelCost[1]->SetCaption("$/tonne");
-            divisor = TonsToTonnes(1.0);
-        } else if (position == kElectricity) {
+            divisor = FuelUnitDivisor(position, true);
+        } else if (position == fpElectricity) {
             lblHeatContent[1]->SetCaption("J/kwh");
             lblFuelCost[1]->SetCaption("$/kwh");
             float heat = BtuToJoules(fuel.BTU);

@@ -80,7 +80,7 @@ void LayerGrid::LoadDropDownButton(int index) {
     button->OnClick = [this, index] { picDropDown_Click(index); };
 }
 
-std::string LayerGrid::DefaultThickness() const { return Application().SI ? "40.0" : "1.5"; }
+std::string LayerGrid::DefaultThickness() const { return DefaultFixedThickness(Application().SI); }
 
 void LayerGrid::ShowDropDowns() {
     for (const auto& [index, button] : mPage.picDropDown)

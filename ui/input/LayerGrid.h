@@ -14,6 +14,10 @@
 
 namespace lagwell {
 
+// A fixed layer's default thickness: the two texts stand for each other on a
+// unit switch rather than for their exact equivalents.
+inline std::string DefaultFixedThickness(bool si) { return si ? "40.0" : "1.5"; }
+
 class CApplication;
 class InsulationThicknessPage;
 

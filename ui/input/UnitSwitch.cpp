@@ -1,4 +1,7 @@
 #include "ui/input/UnitSwitch.h"
+#include "ui/input/LayerGrid.h"
+
+#include "model/FuelUnits.h"
 
 #include <QAction>
 
@@ -21,20 +24,9 @@ namespace lagwell {
 
 namespace {
 
-// Fuel list positions of the shipped fuels, which choose the SI units.
-constexpr int kGas = 0;
-constexpr int kFirstLiquid = 1;
-constexpr int kLastLiquid = 2;
-constexpr int kSolid = 3;
-constexpr int kElectricity = 4;
-
 // The report's surfaces 1 to 26 are the first 26 pipe sizes of the library.
 constexpr int kPipeSurfaces = 26;
 
-// The default thickness of a fixed layer, which converts to the other
-// system's default rather than to its exact equivalent.
-constexpr const char* kDefaultThicknessEnglish = "1.5";
-constexpr const char* kDefaultThicknessSI = "40.0";
 
 constexpr const char* kHeatContentSI[] = {"J/m^3", "J/l", "J/l", "J/tonne", "J/kwh"};
 constexpr const char* kFuelCostSI[] = {"$/m^3", "$/l", "$/l", "$/tonne", "$/kwh"};
@@ -63,18 +55,6 @@ constexpr Caption kWizardCaptions[] = {
     {56, "Cost of Chiller Make-Up Water ($/1000 gallons):", "Cost of Chiller Make-Up Water ($/1000 liters):"},
 };
 
-bool HasSIFuelUnits(int position) { return position >= kGas && position <= kElectricity; }
-
-// What a price or heating value per fuel unit is divided by on the way into
-// `si`'s units; 0 for electricity, whose price has no other unit. For liquids
-// the factors are the gallons in a litre and back, as in the fuel list and the
-// calculation, so that all of them agree.
-float FuelUnitDivisor(int position, bool si) {
-    if (position == kGas) return si ? CubicFeetToCubicMeters(1.0) : CubicMetersToCubicFeet(1.0);
-    if (position >= kFirstLiquid && position <= kLastLiquid) return si ? LitersToGallons("1") : GallonsToLiters("1");
-    if (position == kSolid) return si ? TonsToTonnes(1.0) : TonnesToTons(1.0);
-    return 0.0f;
-}
 
 using TextConversion = float (*)(std::string_view);
 struct Quantity {
@@ -118,10 +98,10 @@ Converter PlainSingle(std::function<std::string(float)> convert) {
 std::string Thickness(const std::string& text, bool si) {
     if (text.empty()) return text;
     if (si) {
-        return text == kDefaultThicknessEnglish ? kDefaultThicknessSI
+        return text == DefaultFixedThickness(false) ? DefaultFixedThickness(true)
                                                 : FormatNumber(InchesToMillimeters(text), "0.00");
     }
-    return text == kDefaultThicknessSI ? kDefaultThicknessEnglish : FormatNumber(MillimetersToInches(text), "0.00");
+    return text == DefaultFixedThickness(true) ? DefaultFixedThickness(false) : FormatNumber(MillimetersToInches(text), "0.00");
 }
 
 }  // namespace
@@ -264,7 +244,7 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
                     float converted = perUnit(toJoulesOrBtu(heat), divisor);
                     return NumberText(RoundSignificant(converted));
                 }));
-        if (inputFuel != kElectricity)
+        if (inputFuel != fpElectricity)
             convert(p.txtFuelCost,
                     PlainSingle([=](float cost) { return FormatNumber(perUnit(cost, divisor), "0.00"); }));
     }
@@ -275,7 +255,7 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
         convert(w.txtReportHeatingValue, PlainSingle([=](float heat) {
                     return FormatNumber(perUnit(toJoulesOrBtu(heat), divisor), si ? "scientific" : "0.00");
                 }));
-        if (reportFuel != kElectricity)
+        if (reportFuel != fpElectricity)
             convert(w.txtReportFuelCost,
                     PlainSingle([=](float cost) { return FormatNumber(perUnit(cost, divisor), "0.00"); }));
     }
