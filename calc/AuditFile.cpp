@@ -187,8 +187,9 @@ void AuditFile::cmdAuditBrowse_Click() {
         dialog.DefaultExt = ".aud";
         dialog.Filter = kFilter;
         dialog.FileName = app.AuditPath.empty() ? kDefaultName : app.AuditPath;
-        // A save dialog, since the file is created when it does not exist yet.
-        if (!dialog.ShowSave()) return;
+        // A save dialog, since the file is created when it does not exist yet;
+        // records are appended, so an existing file is no reason to ask.
+        if (!dialog.ShowSave(false)) return;
 
         mPage.cmdAppendToAudit->SetEnabled(true);
         mPage.lblAuditPath->SetCaption(FileTitle(dialog.FileName));

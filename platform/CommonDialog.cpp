@@ -20,10 +20,10 @@ std::string WithDefaultExt(const std::string& path, const std::string& ext) {
 
 }  // namespace
 
-bool CommonDialog::ShowOpen() { return Show(false); }
-bool CommonDialog::ShowSave() { return Show(true); }
+bool CommonDialog::ShowOpen() { return Show(false, false); }
+bool CommonDialog::ShowSave(bool confirmOverwrite) { return Show(true, confirmOverwrite); }
 
-bool CommonDialog::Show(bool save) {
+bool CommonDialog::Show(bool save, bool confirmOverwrite) {
     FileDialogRequest request;
     request.Mode = save ? FileDialogMode::Save : FileDialogMode::Open;
     request.DialogTitle = DialogTitle;
@@ -31,6 +31,7 @@ bool CommonDialog::Show(bool save) {
     request.DefaultExt = DefaultExt;
     request.InitDir = InitDir;
     request.FileName = FileName;
+    request.ConfirmOverwrite = confirmOverwrite;
     const std::optional<std::string> chosen = Services::FileDialogs().Ask(request);
     if (!chosen || chosen->empty()) return false;
     FileName = WithDefaultExt(*chosen, DefaultExt);

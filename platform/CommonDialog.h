@@ -20,10 +20,11 @@ public:
     std::string FileName;
 
     bool ShowOpen();
-    bool ShowSave();
+    // confirmOverwrite false for a file that is appended to, not replaced.
+    bool ShowSave(bool confirmOverwrite = true);
 
 private:
-    bool Show(bool save);
+    bool Show(bool save, bool confirmOverwrite);
 };
 
 // The Filter as Qt name filters: "Lagwell File (*.lgw)".

@@ -35,6 +35,7 @@ public:
         const bool save = request.Mode == FileDialogMode::Save;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
         QStringList filters;
         for (const std::string& f : NameFilters(request.Filter)) filters << QStr(f);
         if (!filters.isEmpty()) dialog.setNameFilters(filters);

@@ -29,6 +29,8 @@ struct FileDialogRequest {
     std::string DefaultExt;
     std::string InitDir;
     std::string FileName;
+    // Save dialogs: ask before a chosen file that exists is replaced.
+    bool ConfirmOverwrite = true;
 };
 
 class FileDialogService {

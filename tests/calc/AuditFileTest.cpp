@@ -328,6 +328,7 @@ TEST_F(AuditFileTest, BrowseChoosesTheFileAndCancelKeepsIt) {
     EXPECT_EQ(first.DefaultExt, ".aud");
     EXPECT_EQ(first.Filter, "Audit File (Tab Delimited) (*.aud) | *.aud");
     EXPECT_EQ(first.FileName, "NewAudit.aud");
+    EXPECT_FALSE(first.ConfirmOverwrite);  // records are appended, nothing is replaced
     EXPECT_EQ(bench.app.AuditPath, chosen + ".aud");
     EXPECT_TRUE(bench.page->cmdAppendToAudit->Enabled());
     EXPECT_EQ(bench.page->lblAuditPath->Caption(), "plant.aud");
