@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "calc/AuditFile.h"
+#include "calc/CalculationDriver.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
@@ -63,6 +64,8 @@ public:
 
     // The handlers of the audit buttons.
     AuditFile mAuditFile{*this};
+    // The calculation run that fills this page.
+    CalculationDriver mCalculation{*this};
 };
 
 }  // namespace lagwell

@@ -61,6 +61,36 @@ QAction* AddSeparator(QMenu* menu, const char* name) {
     return action;
 }
 
+// The input page's controls that the calculation run reads.
+CalculationInputs CalculationInputsOf(InsulationThicknessPage& page) {
+    CalculationInputs in;
+    in.cboInsulationThicknessCalculationType = page.cboInsulationThicknessCalculationType;
+    in.cboSurfaceGeometries = page.cboSurfaceGeometries;
+    in.cboSystemUnits = page.cboSystemUnits;
+    in.cboPipeSize = page.cboPipeSize;
+    in.cboFuelType = page.cboFuelType;
+    in.cboBaseMetals = page.cboBaseMetals;
+    in.cboJacketMaterials = page.cboJacketMaterials;
+    in.txtProcessTemp = page.txtProcessTemp;
+    in.txtAmbientTemp = page.txtAmbientTemp;
+    in.txtWindSpeed = page.txtWindSpeed;
+    in.txtMaxSurfaceTemp = page.txtMaxSurfaceTemp;
+    in.txtHeatFlowLimit = page.txtHeatFlowLimit;
+    in.txtHoursPerYear = page.txtHoursPerYear;
+    in.txtDuctWidth = page.txtDuctWidth;
+    in.txtDuctDepth = page.txtDuctDepth;
+    in.txtItemDescription = page.txtItemDescription;
+    in.txtRelativeHumidity = page.txtRelativeHumidity;
+    in.txtDewPoint = page.txtDewPoint;
+    in.txtHeatContent = page.txtHeatContent;
+    in.txtFuelCost = page.txtFuelCost;
+    in.txtConversionEfficiency = page.txtConversionEfficiency;
+    in.lblHeatContentUnit = page.lblHeatContent[1];
+    in.lblFuelCostUnit = page.lblFuelCost[1];
+    in.flxInsulationLayers = page.flxInsulationLayers;
+    return in;
+}
+
 }  // namespace
 
 const std::array<frmMain::CategoryDesign, frmMain::kCategories> frmMain::kCategoryDesign = {{
@@ -260,6 +290,14 @@ void frmMain::CreatePages() {
     mResultsPage->mAuditFile.Attach({[this]() -> CApplication& { return *mcApplication(); }, &CommonDialog1,
                                      msProgramFolder, mInputPage->txtItemDescription,
                                      mInputPage->txtConversionEfficiency, mInputPage->flxInsulationLayers});
+    CalculationContext calculation;
+    calculation.Application = [this]() -> CApplication& { return *mcApplication(); };
+    calculation.CurrentCategory = [this] { return mlCurrentCategory; };
+    calculation.CurrentMenuItem = [this] { return mlCurrentMenuItem; };
+    calculation.ShowPage = [this](int16_t page) { ShowPage(page); };
+    calculation.cmdBack = cmdBack[6];
+    mResultsPage->mCalculation.Attach(CalculationInputsOf(*mInputPage), std::move(calculation));
+    cmdShowReport->OnClick = [this] { mResultsPage->mCalculation.cmdShowReport_Click(); };
 
     fraData[0] = mInputPage;
     fraData[500] = mResultsPage;
@@ -398,11 +436,11 @@ void frmMain::Form_Unload() {
     }
 }
 
-// Open, Save, Calculate, Export Report and Print Report reach their operations
-// once the job files, the calculation and the short report exist.
+// Open, Save, Export Report and Print Report reach their operations once the
+// job files and the short report exist.
 void frmMain::mnuFileOpen_Click() {}
 void frmMain::mnuFileSave_Click() {}
-void frmMain::mnuFileCalculate_Click() {}
+void frmMain::mnuFileCalculate_Click() { mResultsPage->mCalculation.RunCalculation(); }
 void frmMain::mnuFileExportReport_Click() {}
 void frmMain::mnuFilePrintReport_Click() {}
 

@@ -1,0 +1,75 @@
+// One calculation of the usual job shape, from the Calculate button to the
+// results page filled: the shipped library, a 2 in pipe at 350 °F, one
+// insulation layer varied over the whole nominal thickness list, under the
+// offscreen platform.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/CApplication.h"
+#include "calc/ResultsPage.h"
+#include "platform/FakeServices.h"
+#include "platform/Grid.h"
+#include "ui/input/InsulationThicknessPage.h"
+#include "ui/shell/Settings.h"
+#include "ui/shell/frmMain.h"
+
+using namespace lagwell;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_CalculateVariedLayer(benchmark::State& state) {
+    QTemporaryDir folder;
+    fs::copy_file(fs::path(LAGWELL_SOURCE_DIR) / "data" / "TarvoConfig.xml",
+                  fs::path(folder.path().toStdString()) / "TarvoConfig.xml");
+    platform::FakeServices services;
+    services.Settings.SaveSetting(settings::kApp, settings::kSection, settings::kShowDisclaimer, settings::kFalse);
+    services.Settings.SaveSetting(settings::kApp, settings::kSection, settings::kFirstRun, settings::kFalse);
+    ShellEnvironment environment;
+    environment.ProgramFolder = folder.path().toStdString();
+
+    frmMain window(environment);
+    window.Load();
+    window.show();
+    window.imgCategoryButtons_Click(0);
+    platform::Grid& layers = *window.mInputPage->flxInsulationLayers;
+    layers.SetRows(4);
+    layers.SetTextMatrix(2, 1, "Insulation");
+    layers.SetTextMatrix(2, 2, window.mcApplication()->Insulations->Item(1)->Name);
+    layers.SetTextMatrix(2, 3, "Vary");
+    layers.SetTextMatrix(2, 4, "");
+    const platform::Grid& results = *window.mResultsPage->flxResults;
+    const int expectedRows = window.mcApplication()->NominalThicknesses->Count() + 2;
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.UpdateMenu(0);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        window.cmdShowReport->click();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(results.Rows());
+    }
+    if (!services.Messages.Shown.empty()) state.SkipWithError(services.Messages.Shown.front().c_str());
+    if (results.Rows() != expectedRows) state.SkipWithError("the results page was not filled");
+    state.counters["rows"] = results.Rows();
+}
+BENCHMARK(BM_CalculateVariedLayer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
