@@ -8,6 +8,7 @@
 #include "calc/ResultsPage.h"
 #include "calc/ResultsSummary.h"
 #include "model/EngineError.h"
+#include "model/FuelUnits.h"
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "platform/ComboBox.h"
@@ -30,11 +31,6 @@ constexpr const char* kVary = "Vary";
 
 constexpr int kLastCalculationTypePosition = 6;
 constexpr int kThicknessTablePosition = 6;
-// Fuel list positions whose SI units the page knows: gas, two liquids, a
-// solid fuel and the fuel priced per kilowatt-hour.
-constexpr int kGas = 0;
-constexpr int kLastLiquid = 2;
-constexpr int kElectricity = 4;
 
 float Number(const std::string& text) { return checked::Single(ParseNumber(text)); }
 
@@ -245,7 +241,7 @@ void CalculationDriver::WriteBackFuel(Run& run) const {
     run.fuel.HeatContent = Number(heatContent);
     run.fuel.ConversionEfficiency = Number(mIn.txtConversionEfficiency->Text());
     run.fuel.Price = Number(price);
-    run.fuel.HeatContentInBtu = run.si && position > kElectricity;
+    run.fuel.HeatContentInBtu = run.si && position > fpElectricity;
 
     // A stray text must not put a zero into the library.
     if (!fuel || !IsNumber(heatContent) || !IsNumber(price)) return;
@@ -254,18 +250,15 @@ void CalculationDriver::WriteBackFuel(Run& run) const {
         fuel->Cost = Number(price);
         return;
     }
-    if (position == kElectricity) {
+    if (position == fpElectricity) {
         float btu = JoulesToBtu(heatContent);
         fuel->BTU = RoundSignificant(btu);
         fuel->Cost = Number(price);
         return;
     }
-    if (position < kGas || position > kElectricity) return;
-    // The inverse of the factors with which the page shows the fuel in SI;
-    // the one position left is the solid fuel's.
-    const float perUnit = position == kGas          ? CubicMetersToCubicFeet(1.0)
-                          : position <= kLastLiquid ? GallonsToLiters("1")
-                                                    : TonnesToTons(1.0);
+    if (!HasSIFuelUnits(position)) return;
+    // The inverse of the factors with which the page shows the fuel in SI.
+    const float perUnit = FuelUnitDivisor(position, false);
     float btu = checked::Div(JoulesToBtu(heatContent), perUnit);
     fuel->BTU = RoundSignificant(btu);
     fuel->Cost = Number(FormatNumber(checked::Div(Number(price), perUnit), "0.00"));
