@@ -71,7 +71,9 @@ void SetField(CTemperaturePoint& r, std::string_view name, std::string_view valu
     else if (name == "Conductivity") r.Conductivity = Number(value);
 }
 
-void SetField(CBaseMetal& r, std::string_view name, std::string_view value) {
+// Base metals and jacket materials share one layout.
+template <class Record>
+void SetEmittanceField(Record& r, std::string_view name, std::string_view value) {
     if (name == "ID") r.ID = Whole(value);
     else if (name == "Active") r.Active = Boolean(value);
     else if (name == "Name") r.Name = value;
@@ -79,12 +81,10 @@ void SetField(CBaseMetal& r, std::string_view name, std::string_view value) {
     else if (name == "Emittance") r.Emittance = Number(value);
 }
 
+void SetField(CBaseMetal& r, std::string_view name, std::string_view value) { SetEmittanceField(r, name, value); }
+
 void SetField(CJacketMaterial& r, std::string_view name, std::string_view value) {
-    if (name == "ID") r.ID = Whole(value);
-    else if (name == "Active") r.Active = Boolean(value);
-    else if (name == "Name") r.Name = value;
-    else if (name == "CreatedBy") r.CreatedBy = value;
-    else if (name == "Emittance") r.Emittance = Number(value);
+    SetEmittanceField(r, name, value);
 }
 
 void SetField(CFuel& r, std::string_view name, std::string_view value) {

@@ -43,8 +43,10 @@ void WriteItem(XmlElement& section, const CInsulation& r) {
     }
 }
 
-void WriteItem(XmlElement& section, const CBaseMetal& r) {
-    XmlElement e = section.AppendChild("BaseMetal");
+// Base metals and jacket materials share one layout.
+template <class Record>
+void WriteEmittanceItem(XmlElement& section, const char* element, const Record& r) {
+    XmlElement e = section.AppendChild(element);
     WriteWhole(e, "ID", r.ID);
     WriteBoolean(e, "Active", r.Active);
     Write(e, "Name", r.Name);
@@ -52,14 +54,9 @@ void WriteItem(XmlElement& section, const CBaseMetal& r) {
     WriteNumber(e, "Emittance", r.Emittance);
 }
 
-void WriteItem(XmlElement& section, const CJacketMaterial& r) {
-    XmlElement e = section.AppendChild("JacketMaterial");
-    WriteWhole(e, "ID", r.ID);
-    WriteBoolean(e, "Active", r.Active);
-    Write(e, "Name", r.Name);
-    Write(e, "CreatedBy", r.CreatedBy);
-    WriteNumber(e, "Emittance", r.Emittance);
-}
+void WriteItem(XmlElement& section, const CBaseMetal& r) { WriteEmittanceItem(section, "BaseMetal", r); }
+
+void WriteItem(XmlElement& section, const CJacketMaterial& r) { WriteEmittanceItem(section, "JacketMaterial", r); }
 
 void WriteItem(XmlElement& section, const CFuel& r) {
     XmlElement e = section.AppendChild("Fuel");
