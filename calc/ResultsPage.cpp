@@ -78,9 +78,10 @@ ResultsPage::ResultsPage(QWidget* parent) : QFrame(parent) {
     fraReport = new platform::Frame("fraReport", this);
     Place(fraReport, 90, 90, 8565, kPageHeight - kReportFrameMargin);
 
-    // One line each: a text too long for its place is cut at the right.
+    // One line each: a text too long for its place ends in "..." and shows
+    // in full as the tool tip (material names run long).
     auto place = [](platform::Label* label, Column column, int row) {
-        label->setWordWrap(false);
+        label->SetElided(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Place(label, column.left, RowTop(row), column.width, kRowHeight);
         return label;

@@ -1,7 +1,10 @@
 #include "platform/Controls.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 #include "platform/PlatformError.h"
 
@@ -46,6 +49,44 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     event->accept();
     if (IsClick(this, event)) RunUserHandler(OnClick);
+}
+
+void Label::SetElided(bool elided) {
+    mElided = elided;
+    if (elided) setWordWrap(false);
+    update();
+}
+
+bool Label::IsCut() const {
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    return fontMetrics().horizontalAdvance(text()) > area.width();
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (!mElided || !IsCut()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    style()->drawItemText(&painter, area, static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
+                          palette(), isEnabled(), shown, foregroundRole());
+}
+
+// The tool tip follows the caption at the moment it is asked for, so a
+// caption set later needs no bookkeeping.
+bool Label::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && mElided && toolTip().isEmpty()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (IsCut())
+            QToolTip::showText(help->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 Frame::Frame(const std::string& name, QWidget* parent) : Control(name, parent) { setMouseTracking(true); }

@@ -31,11 +31,20 @@ public:
     void SetBackColor(const QColor& color);
     QColor ForeColor() const { return palette().color(QPalette::WindowText); }
     void SetForeColor(const QColor& color);
+    // A one-line caption too long for the label ends in "..." and shows in
+    // full as the label's tool tip; Caption() keeps the whole text.
+    void SetElided(bool elided);
 
     std::function<void()> OnClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool IsCut() const;
+    bool mElided = false;
 };
 
 class Frame : public Control<QGroupBox> {

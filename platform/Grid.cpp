@@ -1,8 +1,11 @@
 #include "platform/Grid.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <QItemSelectionModel>
@@ -20,19 +23,76 @@ constexpr int kCellAlignRole = Qt::UserRole + 1;
 constexpr int32_t kDefaultRowTwips = 255;
 constexpr int32_t kDefaultColTwips = 960;
 
-// Paints fixed cells like headings unless they were given a colour.
+// Paints fixed cells like headings unless they were given a colour. A
+// heading too long for its cell may wrap at its spaces and take a smaller
+// font, as far as it must to fit; a data cell keeps to one line. A text
+// that still does not fit ends in "..." and shows whole as the tool tip.
 class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), mGrid(grid) {}
 
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() == QEvent::ToolTip && index.isValid() && !index.data(Qt::ToolTipRole).isValid()) {
+            QStyleOptionViewItem shown = option;
+            initStyleOption(&shown, index);
+            const bool wrap = shown.features.testFlag(QStyleOptionViewItem::WrapText);
+            if (!Fits(shown.fontMetrics, shown.text, TextArea(shown.rect), wrap))
+                QToolTip::showText(event->globalPos(), shown.text, view);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (mGrid->IsFixed(index.row(), index.column()) && !index.data(Qt::BackgroundRole).isValid())
-            option->backgroundBrush = mGrid->BackColorFixed();
+        const bool fixed = mGrid->IsFixed(index.row(), index.column());
+        if (fixed && !index.data(Qt::BackgroundRole).isValid()) option->backgroundBrush = mGrid->BackColorFixed();
+        if (!fixed) {
+            option->features &= ~QStyleOptionViewItem::WrapText;
+            option->textElideMode = Qt::ElideRight;
+            return;
+        }
+        const QRect area = TextArea(option->rect);
+        const bool wrap = option->features.testFlag(QStyleOptionViewItem::WrapText);
+        if (area.isEmpty() || option->text.isEmpty() || Fits(option->fontMetrics, option->text, area, wrap)) return;
+        QFont font = option->font;
+        const qreal base = font.pointSizeF();
+        if (base <= 0) return;
+        for (qreal size = base - kHeadingStep; size >= base - kHeadingShrink - 0.01; size -= kHeadingStep) {
+            font.setPointSizeF(size);
+            const QFontMetrics metrics(font);
+            if (Fits(metrics, option->text, area, true)) {
+                option->font = font;
+                option->fontMetrics = metrics;
+                option->features |= QStyleOptionViewItem::WrapText;
+                return;
+            }
+        }
+        option->font = font;
+        option->fontMetrics = QFontMetrics(font);
+        option->features &= ~QStyleOptionViewItem::WrapText;
+        option->textElideMode = Qt::ElideRight;
     }
 
 private:
+    static constexpr qreal kHeadingStep = 0.5;
+    static constexpr qreal kHeadingShrink = 1.5;
+
+    QRect TextArea(const QRect& cell) const {
+        const int margin = mGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, mGrid) + 1;
+        return cell.adjusted(margin, 0, -margin, 0);
+    }
+
+    static bool Fits(const QFontMetrics& metrics, const QString& text, const QRect& area, bool wrap) {
+        const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 100000), flags, text);
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    }
+
     Grid* mGrid;
 };
 

@@ -220,8 +220,10 @@ void ReportWizard::BuildJobInformation(QWidget* page) {
 }
 
 void ReportWizard::BuildFuelInformation(QWidget* page) {
-    constexpr int32_t kCaptionWidth = 3300;
-    constexpr int32_t kBoxLeft = 3600;
+    // The price and heating value captions take the fuel's units, which may
+    // be long ("$ per 1000 cubic feet (Mcf)").
+    constexpr int32_t kCaptionWidth = 4500;
+    constexpr int32_t kBoxLeft = 4800;
     constexpr int32_t kBoxWidth = 1800;
     constexpr int32_t kHelpLeft = kBoxLeft + kBoxWidth + 60;
 

@@ -2,6 +2,9 @@
 // item of the calculation categories shows of the input page.
 
 #include <QAction>
+#include <QBrush>
+#include <QPalette>
+#include <QPixmap>
 
 #include <exception>
 
@@ -66,6 +69,14 @@ void frmMain::EnableCalculationCommands() {
 void frmMain::SetHeader(const QColor& color, const std::string& text) {
     lblHeader->SetBackColor(color);
     shell::SetBackColor(Image1, color);
+    // The strip is wider than the picture: beyond it, the picture's last
+    // column repeats, so its band at the foot runs on to the strip's end.
+    const QPixmap picture = Image1->Picture();
+    if (!picture.isNull()) {
+        QPalette palette = Image1->palette();
+        palette.setBrush(QPalette::Window, QBrush(picture.copy(picture.width() - 1, 0, 1, picture.height())));
+        Image1->setPalette(palette);
+    }
     lblHeader->SetCaption(text);
     PlaceHeader();
 }
