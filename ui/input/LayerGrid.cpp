@@ -168,7 +168,12 @@ void LayerGrid::ToggleLock(int row) {
 void LayerGrid::OpenThicknessBox(int row) {
     const platform::Grid& grid = *mPage.flxInsulationLayers;
     platform::TextBox& box = *mPage.txtInches;
-    box.SetText(grid.TextMatrix(row, kThicknessCol));
+    const std::string cell = grid.TextMatrix(row, kThicknessCol);
+    const bool unchanged = box.Text() == cell;
+    box.SetText(cell);
+    // The box's check must see every cell it opens on, also one whose text the
+    // box already holds (an empty thickness of a freshly read job becomes "1").
+    if (unchanged) txtInches_Change();
     box.show();
     box.raise();
     box.move(grid.x() + TwipsToPixels(grid.CellLeft()), grid.y() + TwipsToPixels(grid.CellTop()));

@@ -417,6 +417,15 @@ TEST_F(LayerGridTest, TheLockOfTheOutermostLayerToggles) {
     EXPECT_EQ(Snapshot(), fixedAll);
 }
 
+TEST_F(LayerGridTest, AnEmptyFixedThicknessBecomesOneOnTheFirstOpening) {
+    MakeLayers(1);
+    ASSERT_EQ(inches->Text(), "");
+    grid->SetTextMatrix(2, 4, "");
+    ClickCell(2, 4);
+    EXPECT_TRUE(inches->Visible());
+    EXPECT_EQ(grid->TextMatrix(2, 4), "1");
+}
+
 TEST_F(LayerGridTest, TheThicknessBoxEditsFixedLayersOnly) {
     MakeLayers(2);
     ClickCell(3, 4);  // "Vary"
