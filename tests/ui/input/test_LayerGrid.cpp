@@ -420,6 +420,7 @@ TEST_F(LayerGridTest, TheLockOfTheOutermostLayerToggles) {
 TEST_F(LayerGridTest, AnEmptyFixedThicknessBecomesOneOnTheFirstOpening) {
     MakeLayers(1);
     ASSERT_EQ(inches->Text(), "");
+    grid->SetTextMatrix(2, 3, "Fix");
     grid->SetTextMatrix(2, 4, "");
     ClickCell(2, 4);
     EXPECT_TRUE(inches->Visible());
