@@ -1,9 +1,13 @@
 #include "platform/ComboBox.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 #include "model/EngineError.h"
 #include "platform/PlatformError.h"
@@ -103,6 +107,13 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
         return;
     }
     QComboBox::wheelEvent(event);
+}
+
+void ComboBox::showPopup() {
+    QAbstractItemView* list = view();
+    const int scrollBar = list->verticalScrollBar() ? list->verticalScrollBar()->sizeHint().width() : 0;
+    list->setMinimumWidth(std::max(width(), list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth()));
+    QComboBox::showPopup();
 }
 
 }  // namespace lagwell::platform

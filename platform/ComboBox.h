@@ -52,6 +52,10 @@ public:
     std::function<void()> OnClick;
     std::function<void()> OnLeave;
 
+    // The open list is as wide as its longest entry, so a narrow box still
+    // shows whole names.
+    void showPopup() override;
+
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     // The wheel turns a list only once the user is in it, so scrolling a page

@@ -1,5 +1,6 @@
 // Control arrays, pictures, clicks and the controls' own Visible.
 
+#include <QAbstractItemView>
 #include <QImage>
 #include <QTest>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "model/EngineError.h"
+#include "platform/ComboBox.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 
@@ -109,4 +111,16 @@ TEST(Controls, ClickReachesTheControlUnderTheMouseOnly) {
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
     }
     EXPECT_EQ(clicks, (std::vector<std::string>{"imgCategoryButtons(0)", "Label4", "picDropDown(1)", "picLeft"}));
+}
+
+TEST(ComboBoxList, OpensAsWideAsItsLongestEntry) {
+    QWidget window;
+    lagwell::platform::ComboBox box("cboNarrow", &window);
+    box.resize(60, 24);
+    box.AddItem("Horizontal Rectangular Duct");
+    window.show();
+    box.showPopup();
+    EXPECT_GE(box.view()->width(), box.view()->sizeHintForColumn(0));
+    EXPECT_GT(box.view()->width(), box.width());
+    box.hidePopup();
 }
