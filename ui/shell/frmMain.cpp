@@ -360,6 +360,9 @@ void frmMain::Form_Load() {
         if (!failure.empty()) platform::MsgBox(failure);
 
         LoadDropdowns();
+        // The humidity boxes the entered one derives must agree with it from the
+        // start: they are read-only, so the user could not mend them.
+        mInputPage->UpdatePsychrometrics();
 
         mInputPage->FormatLayerGrid();
         platform::Grid& layers = *mInputPage->flxInsulationLayers;
