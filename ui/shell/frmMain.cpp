@@ -12,9 +12,11 @@
 
 #include "app/CApplication.h"
 #include "calc/ResultsPage.h"
+#include "platform/ComboBox.h"
 #include "platform/Services.h"
 #include "report/wizard/ReportWizard.h"
 #include "ui/input/InsulationThicknessPage.h"
+#include "ui/input/LayerGrid.h"
 #include "ui/input/UnitSwitch.h"
 #include "ui/library/BaseMetalsPage.h"
 #include "ui/library/FuelTypesPage.h"
@@ -404,6 +406,18 @@ void frmMain::LabelLayerGrid() {
         grid.SetTextMatrix(r, 1, "Insulation");
     }
     grid.SetTextMatrix(rows - 1, 1, "Jacket Material");
+
+    // A layer no job has described yet starts as the grid's own Add makes one:
+    // the list's first material, varied when outermost, else fixed at the
+    // default thickness.
+    const platform::ComboBox& materials = *mInputPage->cboInsulation;
+    for (int r = 2; r <= rows - 2; ++r) {
+        if (!grid.TextMatrix(r, 2).empty() || !grid.TextMatrix(r, 3).empty() || materials.ListCount() == 0) continue;
+        const bool outermost = r == rows - 2;
+        grid.SetTextMatrix(r, 2, materials.List(0));
+        grid.SetTextMatrix(r, 3, outermost ? "Vary" : "Fix");
+        grid.SetTextMatrix(r, 4, outermost ? "" : DefaultFixedThickness(mcApplication()->SI));
+    }
 }
 
 void frmMain::CheckStartupSettings() {

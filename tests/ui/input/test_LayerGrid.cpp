@@ -142,6 +142,13 @@ TEST_F(LayerGridTest, StartUpFillsTheBaseMetalAndJacketCellsAndKeepsTheLabels) {
     EXPECT_EQ(jackets->List(3), "0.25 Aluminum, heavily weathered");
 }
 
+// Without a job the one layer starts as Add would make it, ready to calculate.
+TEST_F(LayerGridTest, StartUpWithoutAJobGivesTheLayerTheFirstMaterialVaried) {
+    EXPECT_EQ(grid->TextMatrix(2, 2), kPipeTypeI);
+    EXPECT_EQ(grid->TextMatrix(2, 3), "Vary");
+    EXPECT_EQ(grid->TextMatrix(2, 4), "");
+}
+
 // A refill of the lists runs their handlers whatever cell is current; each
 // list may change only its own material cell.
 TEST_F(LayerGridTest, ARefillWritesEachListOnlyIntoItsOwnCell) {
