@@ -12,8 +12,10 @@ bool IsCylinder(int32_t Geometry) { return Geometry >= sgHorizontalPipe && Geome
 // for the other geometries or when that size was not given.
 const Collection<CInsulationThickness>* TableFor(int32_t Geometry, const std::shared_ptr<CPipe>& Pipe,
                                                  const std::shared_ptr<CTube>& Tube) {
-    if (Geometry == sgHorizontalPipe || Geometry == sgVerticalPipe) return Pipe ? &Pipe->InsulationThicknesses : nullptr;
-    if (Geometry == sgHorizontalTube || Geometry == sgVerticalTube) return Tube ? &Tube->InsulationThicknesses : nullptr;
+    if (Geometry == sgHorizontalPipe || Geometry == sgVerticalPipe)
+        return Pipe ? &Pipe->InsulationThicknesses : nullptr;
+    if (Geometry == sgHorizontalTube || Geometry == sgVerticalTube)
+        return Tube ? &Tube->InsulationThicknesses : nullptr;
     return nullptr;
 }
 
@@ -29,8 +31,8 @@ std::shared_ptr<CInsulationThickness> FindRow(const Collection<CInsulationThickn
 
 }  // namespace
 
-float CApplication::GetInsulationThickness(int32_t Geometry, const std::string& InsulationName,
-                                           float NominalThickness, const std::shared_ptr<CPipe>& Pipe,
+float CApplication::GetInsulationThickness(int32_t Geometry, const std::string& InsulationName, float NominalThickness,
+                                           const std::shared_ptr<CPipe>& Pipe,
                                            const std::shared_ptr<CTube>& Tube) const {
     const Collection<CInsulationThickness>* table = TableFor(Geometry, Pipe, Tube);
     // A cylinder without its size ends before the wrap factor.

@@ -83,9 +83,7 @@ void SetEmittanceField(Record& r, std::string_view name, std::string_view value)
 
 void SetField(CBaseMetal& r, std::string_view name, std::string_view value) { SetEmittanceField(r, name, value); }
 
-void SetField(CJacketMaterial& r, std::string_view name, std::string_view value) {
-    SetEmittanceField(r, name, value);
-}
+void SetField(CJacketMaterial& r, std::string_view name, std::string_view value) { SetEmittanceField(r, name, value); }
 
 void SetField(CFuel& r, std::string_view name, std::string_view value) {
     if (name == "ID") r.ID = Whole(value);
@@ -187,8 +185,7 @@ std::string CApplication::LoadConfigurationFile(const std::filesystem::path& Fil
     try {
         ReadConfiguration(File);
         complete = true;
-    } catch (...) {
-    }
+    } catch (...) {}
     // Bound even after a failed load, so that a report never meets an unset
     // collection.
     Report->mcolPipes = Pipes;

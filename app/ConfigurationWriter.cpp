@@ -116,8 +116,7 @@ void CApplication::SaveConfigurationFile(const std::filesystem::path& File) {
             else if (name == "Fuels") RewriteSection(section, *Fuels);
         }
         document.Save(File);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 }  // namespace lagwell

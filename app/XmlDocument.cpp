@@ -17,15 +17,15 @@ constexpr unsigned int kParseOptions = pugi::parse_default | pugi::parse_comment
 void AppendText(pugi::xml_node node, std::string& out) {
     for (pugi::xml_node child : node.children()) {
         switch (child.type()) {
-            case pugi::node_pcdata:
-            case pugi::node_cdata:
-                out += child.value();
-                break;
-            case pugi::node_element:
-                AppendText(child, out);
-                break;
-            default:
-                break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            out += child.value();
+            break;
+        case pugi::node_element:
+            AppendText(child, out);
+            break;
+        default:
+            break;
         }
     }
 }

@@ -87,16 +87,14 @@ std::string AmountText(double value) {
     return out;
 }
 
-
 // Appends the line in one write; a write that fails part way is cut back, so
 // the file never keeps a partial line.
 void AppendLine(const std::string& path, const std::string& line) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) throw std::runtime_error("cannot open the audit file");
     const qint64 before = file.size();
-    const bool written = file.write(line.data(), static_cast<qint64>(line.size())) ==
-                             static_cast<qint64>(line.size()) &&
-                         file.flush();
+    const bool written =
+        file.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size()) && file.flush();
     if (!written) {
         file.resize(before);
         throw std::runtime_error("cannot write the audit file");
@@ -195,8 +193,7 @@ void AuditFile::cmdAuditBrowse_Click() {
         mPage.lblAuditPath->SetCaption(FileTitle(dialog.FileName));
         mPage.lblAuditPath->setToolTip(QString::fromStdString(dialog.FileName));
         app.AuditPath = dialog.FileName;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void AuditFile::AppendAuditRecord() {

@@ -111,8 +111,7 @@ void CalculationDriver::cmdShowReport_Click() {
             return;
         }
         RunCalculation();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 bool CalculationDriver::RunCalculation(Feedback feedback) {
@@ -138,8 +137,7 @@ bool CalculationDriver::RunCalculation(Feedback feedback) {
     // Rows of a run that failed would read as results.
     try {
         ResultsGrid::Reset(*mPage.flxResults);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (feedback == Feedback::Messages) platform::MsgBox(kFailureMessage + failure);
     return false;
 }
@@ -175,7 +173,8 @@ std::string CalculationDriver::ValidateInputs() const {
         return NumberWanted("Max Surface Temperature");
     if (thicknessPage && type == ctHeatFlowLimitation && missing(mIn.txtHeatFlowLimit))
         return NumberWanted("Heat Flow Limit");
-    const bool yearly = pageCode == 1 || pageCode == 2 || pageCode == 10 || (thicknessPage && type == ctHeatLossPerYear);
+    const bool yearly =
+        pageCode == 1 || pageCode == 2 || pageCode == 10 || (thicknessPage && type == ctHeatLossPerYear);
     if (yearly && missing(mIn.txtHoursPerYear)) return NumberWanted("Annual Operation");
 
     if (missing(mIn.txtProcessTemp)) return NumberWanted("Process Temperature");
@@ -313,8 +312,8 @@ void CalculationDriver::BuildLayers(Run& run, int k, int j) const {
 
         const bool varied = !run.interfaceTemperatures && r == run.varyRow;
         const std::string cell = grid.TextMatrix(r, kThicknessCol);
-        const float nominal = varied ? app.NominalThicknesses->Item(j)->US
-                                     : (run.si ? MillimetersToInches(cell) : Number(cell));
+        const float nominal =
+            varied ? app.NominalThicknesses->Item(j)->US : (run.si ? MillimetersToInches(cell) : Number(cell));
         layer->Thickness = app.GetInsulationThickness(geometry, layer->Name, nominal, calc.Pipe, calc.Tube);
         if (calc.Pipe || calc.Tube) {
             if (calc.InsulationLayers.Count() == 0) {

@@ -20,8 +20,8 @@ constexpr double kSecondsPerHour = 3600.0;
 constexpr int32_t kInterfaceConductivityWidth = 1500;
 
 bool IsFlat(int32_t geometry) {
-    return geometry == sgVerticalFlat || geometry == sgFlatTop || geometry == sgFlatBottom ||
-           geometry == sgTankWall1 || geometry == sgTankWall2;
+    return geometry == sgVerticalFlat || geometry == sgFlatTop || geometry == sgFlatBottom || geometry == sgTankWall1 ||
+           geometry == sgTankWall2;
 }
 
 bool IsDuct(int32_t geometry) { return geometry == sgHorizontalDuct || geometry == sgVerticalDuct; }
@@ -55,10 +55,14 @@ GridLayout LayoutFor(int16_t pageCode, int32_t calculationType) {
         if (calculationType == ctInterfaceTemperatures) return GridLayout::InterfaceTemperatures;
         if (calculationType == ctHeatFlowLimitation) return GridLayout::HeatFlowLimitation;
         return GridLayout::HeatLoss;
-    case 2: return GridLayout::CostOfEnergy;
-    case 10: return GridLayout::EmissionReduction;
-    case 11: return GridLayout::SurfaceTemperature;
-    default: return GridLayout::HeatLoss;  // the energy loss or gain page, a yearly heat loss
+    case 2:
+        return GridLayout::CostOfEnergy;
+    case 10:
+        return GridLayout::EmissionReduction;
+    case 11:
+        return GridLayout::SurfaceTemperature;
+    default:
+        return GridLayout::HeatLoss;  // the energy loss or gain page, a yearly heat loss
     }
 }
 
@@ -114,11 +118,14 @@ void ResultsGrid::Reset(platform::Grid& grid) {
 
 bool ResultsGrid::PerArea() const {
     switch (mLayout) {
-    case GridLayout::HeatFlowLimitation: return true;
+    case GridLayout::HeatFlowLimitation:
+        return true;
     case GridLayout::HeatLoss:
     case GridLayout::CostOfEnergy:
-    case GridLayout::EmissionReduction: return IsFlat(mGeometry);
-    default: return false;
+    case GridLayout::EmissionReduction:
+        return IsFlat(mGeometry);
+    default:
+        return false;
     }
 }
 
@@ -199,8 +206,7 @@ void ResultsGrid::WriteHeadings() {
         break;
     case GridLayout::CostOfEnergy: {
         const bool perArea = PerArea();
-        const std::string unit =
-            si ? (perArea ? "($/m^2/yr)" : "($/m/yr)") : (perArea ? "($/ft^2/yr)" : "($/ft/yr)");
+        const std::string unit = si ? (perArea ? "($/m^2/yr)" : "($/m/yr)") : (perArea ? "($/ft^2/yr)" : "($/ft/yr)");
         SetColumns(mGrid, 4);
         mGrid.SetTextMatrix(0, 1, Heading("Cost", unit));
         mGrid.SetTextMatrix(0, 2, heatFlow());
@@ -286,7 +292,8 @@ void ResultsGrid::WriteValues(int row, bool bare) {
         }
         break;
     }
-    case GridLayout::SurfaceTemperature: break;
+    case GridLayout::SurfaceTemperature:
+        break;
     }
 }
 

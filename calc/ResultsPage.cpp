@@ -95,9 +95,9 @@ ResultsPage::ResultsPage(QWidget* parent) : QFrame(parent) {
         return place(new platform::Label(name, fraReport), column, row);
     };
 
-    static constexpr const char* kLayerCaptions[] = {"Insulation Layer 1:", "Insulation Layer 2:",
-                                                     "Insulation Layer 3:", "Insulation Layer 4:",
-                                                     "Insulation Layer 5:"};
+    static constexpr const char* kLayerCaptions[] = {
+        "Insulation Layer 1:", "Insulation Layer 2:", "Insulation Layer 3:", "Insulation Layer 4:",
+        "Insulation Layer 5:"};
     for (int slot = 0; slot < 5; ++slot) {
         caption(60 + slot, kLayerCaptions[slot], kLayerCaption, slot);
         place(Design(lblInsulationLayer, slot, fraReport), kLayerName, slot);
@@ -174,8 +174,8 @@ ResultsPage::ResultsPage(QWidget* parent) : QFrame(parent) {
 }
 
 void ResultsPage::SetupGrid() {
-    static constexpr const char* kHeadings[] = {"Insulation\rThickness", "Surface Temp\r(°F)",
-                                                "Heat Loss\r(BTU/hr/ft)", "Efficiency\r(%)"};
+    static constexpr const char* kHeadings[] = {"Insulation\rThickness", "Surface Temp\r(°F)", "Heat Loss\r(BTU/hr/ft)",
+                                                "Efficiency\r(%)"};
     for (int col = 0; col < 4; ++col) flxResults->SetTextMatrix(0, col, kHeadings[col]);
     for (int col = 0; col < 4; ++col) {
         flxResults->SetColWidth(col, kGridColumnWidth);

@@ -25,14 +25,22 @@ void Show(std::initializer_list<QWidget*> controls, bool visible) {
 
 const char* TitleOf(int32_t calculationType) {
     switch (calculationType) {
-    case ctPersonnelProtection: return "Personnel Protection Report";
-    case ctCondensationControl: return "Condensation Control Report";
-    case ctHeatFlowLimitation: return "Heat Flow Limitation Report";
-    case ctInterfaceTemperatures: return "Interface Temperatures Report";
-    case ctHeatLossPerYear: return "Heat Loss Per Year Report";
-    case ctHeatLossPerHour: return "Heat Loss Per Hour Report";
-    case ctInsulationThicknessTable: return "Insulation Thickness Table";
-    default: return "";
+    case ctPersonnelProtection:
+        return "Personnel Protection Report";
+    case ctCondensationControl:
+        return "Condensation Control Report";
+    case ctHeatFlowLimitation:
+        return "Heat Flow Limitation Report";
+    case ctInterfaceTemperatures:
+        return "Interface Temperatures Report";
+    case ctHeatLossPerYear:
+        return "Heat Loss Per Year Report";
+    case ctHeatLossPerHour:
+        return "Heat Loss Per Hour Report";
+    case ctInsulationThicknessTable:
+        return "Insulation Thickness Table";
+    default:
+        return "";
     }
 }
 
@@ -82,8 +90,12 @@ int MarkGoalRow(platform::Grid& grid, const GoalInputs& goal, GoalSummary& summa
                 summary.Value = grid.TextMatrix(r, 0);
             }
             break;
-        case ctInsulationThicknessTable: met = T <= goal.MaxSurfaceTemp; break;
-        case ctCondensationControl: met = T > condensationLimit; break;
+        case ctInsulationThicknessTable:
+            met = T <= goal.MaxSurfaceTemp;
+            break;
+        case ctCondensationControl:
+            met = T > condensationLimit;
+            break;
         case ctHeatFlowLimitation: {
             const std::string heat = grid.TextMatrix(r, 2);
             const float Q = std::fabs(goal.SI ? WattsPerSquareMeterToBtuPerHourSquareFoot(heat)
@@ -95,7 +107,8 @@ int MarkGoalRow(platform::Grid& grid, const GoalInputs& goal, GoalSummary& summa
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
         if (!met) continue;
 
@@ -121,12 +134,22 @@ void WriteResultsSummary(ResultsPage& page, const CHeatLossCalculator& calc, con
         page.lblCondensationControlThickness->SetCaption(goal->Value);
     }
 
-    const std::initializer_list<QWidget*> condensation = {
-        Label4[8], Label4[65], Label4[kGoalCaption], page.lblRelativeHumidity[2], page.lblDewPoint[2],
-        page.lblCondensationControlThickness};
-    const std::initializer_list<QWidget*> fuel = {
-        Label4[72], Label4[73], Label4[74], Label4[75], Label4[kHoursCaption], page.lblFuelName,
-        page.lblReportHeatContent, page.lblReportFuelCost, page.lblReportEfficiency, page.lblHoursPerYear[3]};
+    const std::initializer_list<QWidget*> condensation = {Label4[8],
+                                                          Label4[65],
+                                                          Label4[kGoalCaption],
+                                                          page.lblRelativeHumidity[2],
+                                                          page.lblDewPoint[2],
+                                                          page.lblCondensationControlThickness};
+    const std::initializer_list<QWidget*> fuel = {Label4[72],
+                                                  Label4[73],
+                                                  Label4[74],
+                                                  Label4[75],
+                                                  Label4[kHoursCaption],
+                                                  page.lblFuelName,
+                                                  page.lblReportHeatContent,
+                                                  page.lblReportFuelCost,
+                                                  page.lblReportEfficiency,
+                                                  page.lblHoursPerYear[3]};
     const bool fuelPage = in.PageCode == 2 || in.PageCode == 10;
     if (fuelPage) {
         if (!calc.FuelType) RaiseObjectNotSet("FuelType");

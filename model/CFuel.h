@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "model/Collection.h"
 #include "model/CPollutant.h"
+#include "model/Collection.h"
 namespace lagwell {
 
 // A fuel with its price, heating value and emission factors (English units).

@@ -132,10 +132,8 @@ void CHeatLossCalculator::Flat(float TS, float Ta, float Phi, float Al, int16_t 
     float NuN;
     if (std::fabs(Phi) < 1.0f) {
         const bool rising = (Iflag != 2 && Dt > 0.0f) || (Iflag == 2 && Dt <= 0.0f);
-        if (rising)
-            NuN = f.Ra < 1e7f ? Single(0.54 * Pow(f.Ra, 0.25)) : Single(0.15 * Pow(f.Ra, 1.0 / 3.0));
-        else
-            NuN = Single(0.27 * Pow(f.Ra, 0.25));
+        if (rising) NuN = f.Ra < 1e7f ? Single(0.54 * Pow(f.Ra, 0.25)) : Single(0.15 * Pow(f.Ra, 1.0 / 3.0));
+        else NuN = Single(0.27 * Pow(f.Ra, 0.25));
     } else if (f.Ra < 1e9f) {
         // Churchill–Chu, laminar form.
         NuN = Single(0.68 + 0.67 * Pow(f.Ra, 0.25) / Pow(1.0 + Pow(Div(0.492, f.Pr), 9.0 / 16.0), 4.0 / 9.0));
@@ -145,12 +143,10 @@ void CHeatLossCalculator::Flat(float TS, float Ta, float Phi, float Al, int16_t 
 
     const float Re = Div(double(Al) * V, f.Nu);
     float NuF;
-    if (Re <= 0.0f)
-        NuF = 0.0f;
+    if (Re <= 0.0f) NuF = 0.0f;
     else if (Re < 5e5f)  // Churchill–Ozoe, laminar plate.
         NuF = Single(0.6774 * Pow(Re, 0.5) * Pow(f.Pr, 1.0 / 3.0) / Pow(1.0 + Pow(Div(0.0468, f.Pr), 2.0 / 3.0), 0.25));
-    else
-        NuF = Single((0.037 * Pow(Re, 0.8) - 871.0) * Pow(f.Pr, 1.0 / 3.0));
+    else NuF = Single((0.037 * Pow(Re, 0.8) - 871.0) * Pow(f.Pr, 1.0 / 3.0));
 
     const double m = Phi < 1.0f ? 3.5 : 3.0;
     const float hc = Div(Pow(Pow(NuN, m) + Pow(NuF, m), 1.0 / m) * f.K, Al);
@@ -164,18 +160,18 @@ void CHeatLossCalculator::UpdateConductivities() {
 
     const double Tm = (double(T[0]) + T[1]) / 2.0;
     switch (BaseMetal->ID) {
-        case bmCubicDecreasing:
-            k[1] = Single(458.46 - 0.1926 * Tm - 1e-5 * Tm * Tm + 2e-8 * Tm * Tm * Tm);
-            break;
-        case bmCubicIncreasing:
-            k[1] = Single(87.534 + 0.0689 * Tm - 1e-5 * Tm * Tm + 2e-9 * Tm * Tm * Tm);
-            break;
-        case bmConstant2700:
-            k[1] = 2700.0f;
-            break;
-        default:
-            k[1] = 1.02f;
-            break;
+    case bmCubicDecreasing:
+        k[1] = Single(458.46 - 0.1926 * Tm - 1e-5 * Tm * Tm + 2e-8 * Tm * Tm * Tm);
+        break;
+    case bmCubicIncreasing:
+        k[1] = Single(87.534 + 0.0689 * Tm - 1e-5 * Tm * Tm + 2e-9 * Tm * Tm * Tm);
+        break;
+    case bmConstant2700:
+        k[1] = 2700.0f;
+        break;
+    default:
+        k[1] = 1.02f;
+        break;
     }
 
     for (int32_t i = 2; i <= N; ++i) {
@@ -262,23 +258,23 @@ void CHeatLossCalculator::Qcalc() {
 
         float h = 0.0f;
         switch (code) {
-            case sgHorizontalPipe:
-            case sgHorizontalTube:
-                Hpipe(TS, Ta, outerDiameterFeet, V, emittance, h);
-                break;
-            case sgVerticalPipe:
-            case sgVerticalTube:
-                Vpipe(TS, Ta, kFilmLengthFeet, V, emittance, h, outerDiameterFeet);
-                break;
-            case sgFlatTop:
-                Flat(TS, Ta, 0.0f, kFilmLengthFeet, 1, V, emittance, h);
-                break;
-            case sgFlatBottom:
-                Flat(TS, Ta, 0.0f, kFilmLengthFeet, 2, V, emittance, h);
-                break;
-            default:
-                Flat(TS, Ta, 90.0f, kFilmLengthFeet, 0, V, emittance, h);
-                break;
+        case sgHorizontalPipe:
+        case sgHorizontalTube:
+            Hpipe(TS, Ta, outerDiameterFeet, V, emittance, h);
+            break;
+        case sgVerticalPipe:
+        case sgVerticalTube:
+            Vpipe(TS, Ta, kFilmLengthFeet, V, emittance, h, outerDiameterFeet);
+            break;
+        case sgFlatTop:
+            Flat(TS, Ta, 0.0f, kFilmLengthFeet, 1, V, emittance, h);
+            break;
+        case sgFlatBottom:
+            Flat(TS, Ta, 0.0f, kFilmLengthFeet, 2, V, emittance, h);
+            break;
+        default:
+            Flat(TS, Ta, 90.0f, kFilmLengthFeet, 0, V, emittance, h);
+            break;
         }
 
         double total = Div(1.0, h);
@@ -310,12 +306,9 @@ void CHeatLossCalculator::Qcalc() {
     mIterations = count;
 
     if (cylinder) {
-        if (CalculationType == ctHeatFlowLimitation)
-            UnitHeatFlow = q;
-        else if (InsulationOD != -1.0f)
-            UnitHeatFlow = Single(double(q) * kPerLinearFoot * InsulationOD / 2.0);
-        else
-            UnitHeatFlow = Single(double(q) * kPerLinearFoot * r[N]);
+        if (CalculationType == ctHeatFlowLimitation) UnitHeatFlow = q;
+        else if (InsulationOD != -1.0f) UnitHeatFlow = Single(double(q) * kPerLinearFoot * InsulationOD / 2.0);
+        else UnitHeatFlow = Single(double(q) * kPerLinearFoot * r[N]);
     } else {
         UnitHeatFlow = q;
     }
@@ -348,7 +341,8 @@ void CHeatLossCalculator::Solve() {
     msngInterfaceTemps.assign(static_cast<size_t>(n + 3), 0.0f);
     msngLayerConductivities.assign(static_cast<size_t>(n + 2), 0.0f);
     msngLayerThicknesses.assign(static_cast<size_t>(n + 2), 0.0f);
-    for (int32_t i = 1; i <= n; ++i) msngLayerThicknesses[static_cast<size_t>(i + 1)] = InsulationLayers.Item(i)->Thickness;
+    for (int32_t i = 1; i <= n; ++i)
+        msngLayerThicknesses[static_cast<size_t>(i + 1)] = InsulationLayers.Item(i)->Thickness;
 
     CSurfaceGeometry& geometry = *SurfaceGeometry;
     if (code == sgHorizontalDuct) {

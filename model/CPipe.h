@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "model/Collection.h"
 #include "model/CInsulationThickness.h"
+#include "model/Collection.h"
 namespace lagwell {
 
 // One pipe size.

@@ -165,8 +165,7 @@ std::string FixedText(double value, const FixedPattern& p) {
     RoundToDecimals(d, p.decimals);
 
     std::string integer;
-    for (int power = d.digits.empty() ? -1 : d.exponent; power >= 0; --power)
-        integer += DigitAt(d, power);
+    for (int power = d.digits.empty() ? -1 : d.exponent; power >= 0; --power) integer += DigitAt(d, power);
     if (static_cast<int>(integer.size()) < p.minIntegerDigits)
         integer.insert(0, static_cast<std::size_t>(p.minIntegerDigits) - integer.size(), '0');
     if (p.grouping) {

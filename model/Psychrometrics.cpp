@@ -44,8 +44,7 @@ float SaturationPressure(float T) {
                    0.0081328 * (Pow(10.0, -3.49149 * (z - 1.0)) - 1.0));
     } else {
         const float z = Div(kTriplePointK, T);
-        L = Single(-9.09718 * (z - 1.0) - 3.56654 * Log10(z) + 0.876793 * (1.0 - Quotient(1.0, z)) +
-                   Log10(0.0060273));
+        L = Single(-9.09718 * (z - 1.0) - 3.56654 * Log10(z) + 0.876793 * (1.0 - Quotient(1.0, z)) + Log10(0.0060273));
     }
     return Single(kAtmosphereInHg * Pow(10.0, L));
 }
@@ -60,9 +59,8 @@ bool CalculatePsychrometrics(float dryBulb, float wetBulb, float& relativeHumidi
         const float pwb = SaturationPressure(Kelvin(twb));
         const float Ws = Div(kWaterToAirMolarMass * pwb, kAtmosphereInHg - pwb);
         const float W = Single(Ws - Quotient((double(tdb) - twb) * (0.24 + 0.441 * Ws), 1093.049 + 0.441 * tdb - twb));
-        const float pv = double(twb) > kFreezingF
-                             ? Div(kAtmosphereInHg * W, kWaterToAirMolarMass + W)
-                             : Single(pwb - 0.017066368 * (double(tdb) - twb) / 1.8);
+        const float pv = double(twb) > kFreezingF ? Div(kAtmosphereInHg * W, kWaterToAirMolarMass + W)
+                                                  : Single(pwb - 0.017066368 * (double(tdb) - twb) / 1.8);
         const float rh = Div(100.0 * pv, pdb);
         const float p = Single(double(pdb) * rh / 100.0);
         const float a = Single(Log(p));

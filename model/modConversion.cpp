@@ -40,13 +40,9 @@ float FromText(std::string_view text, float (*convert)(double)) {
 }  // namespace
 
 float CubicFeetToCubicMeters(double x) { return checked::Single(x * kCubicMetersPerCubicFoot); }
-float CubicFeetToCubicMeters(std::string_view text) {
-    return FromText(text, CubicFeetToCubicMeters);
-}
+float CubicFeetToCubicMeters(std::string_view text) { return FromText(text, CubicFeetToCubicMeters); }
 float CubicMetersToCubicFeet(double x) { return checked::Single(x / kCubicMetersPerCubicFoot); }
-float CubicMetersToCubicFeet(std::string_view text) {
-    return FromText(text, CubicMetersToCubicFeet);
-}
+float CubicMetersToCubicFeet(std::string_view text) { return FromText(text, CubicMetersToCubicFeet); }
 float BtuToJoules(double x) { return checked::Single(x * kJoulesPerBtu); }
 float BtuToJoules(std::string_view text) { return FromText(text, BtuToJoules); }
 float JoulesToBtu(double x) { return checked::Single(x / kJoulesPerBtu); }
@@ -67,12 +63,8 @@ float MphToMetersPerSecond(double x) { return checked::Single(x * kMetersPerSeco
 float MphToMetersPerSecond(std::string_view text) { return FromText(text, MphToMetersPerSecond); }
 float MetersPerSecondToMph(double x) { return checked::Single(x / kMetersPerSecondPerMph); }
 float MetersPerSecondToMph(std::string_view text) { return FromText(text, MetersPerSecondToMph); }
-float BtuPerHourFootToWattsPerMeter(double x) {
-    return checked::Single(x * kWattsPerMeterPerBtuPerHourFoot);
-}
-float BtuPerHourFootToWattsPerMeter(std::string_view text) {
-    return FromText(text, BtuPerHourFootToWattsPerMeter);
-}
+float BtuPerHourFootToWattsPerMeter(double x) { return checked::Single(x * kWattsPerMeterPerBtuPerHourFoot); }
+float BtuPerHourFootToWattsPerMeter(std::string_view text) { return FromText(text, BtuPerHourFootToWattsPerMeter); }
 float BtuPerHourSquareFootToWattsPerSquareMeter(double x) {
     return checked::Single(x * kWattsPerBtuPerHour / kSquareMetersPerSquareFootForHeatFlux);
 }
@@ -90,26 +82,18 @@ float FeetToMeters(std::string_view text) { return FromText(text, FeetToMeters);
 float MetersToFeet(double x) { return checked::Single(x / kMetersPerFoot); }
 float MetersToFeet(std::string_view text) { return FromText(text, MetersToFeet); }
 float SquareFeetToSquareMeters(double x) { return checked::Single(x * kSquareMetersPerSquareFoot); }
-float SquareFeetToSquareMeters(std::string_view text) {
-    return FromText(text, SquareFeetToSquareMeters);
-}
+float SquareFeetToSquareMeters(std::string_view text) { return FromText(text, SquareFeetToSquareMeters); }
 float SquareMetersToSquareFeet(double x) { return checked::Single(x / kSquareMetersPerSquareFoot); }
-float SquareMetersToSquareFeet(std::string_view text) {
-    return FromText(text, SquareMetersToSquareFeet);
-}
+float SquareMetersToSquareFeet(std::string_view text) { return FromText(text, SquareMetersToSquareFeet); }
 float InchesToMillimeters(double x) { return checked::Single(x * kMillimetersPerInch); }
 float InchesToMillimeters(std::string_view text) { return FromText(text, InchesToMillimeters); }
 float MillimetersToInches(double x) { return checked::Single(x / kMillimetersPerInch); }
 float MillimetersToInches(std::string_view text) { return FromText(text, MillimetersToInches); }
 
 namespace {
-float YardsToCentimetersValue(double x) {
-    return checked::Single(x * kCentimetersPerInch * kInchesPerYard);
-}
+float YardsToCentimetersValue(double x) { return checked::Single(x * kCentimetersPerInch * kInchesPerYard); }
 float CentimetersToYardsValue(double x) { return checked::Single(x / kCentimetersPerYard); }
-float SquareCentimetersToSquareYardsValue(double x) {
-    return checked::Single(x / kSquareCentimetersPerSquareYard);
-}
+float SquareCentimetersToSquareYardsValue(double x) { return checked::Single(x / kSquareCentimetersPerSquareYard); }
 float LitersToGallonsValue(double x) { return checked::Single(x / kLitersPerGallon); }
 float GallonsToLitersValue(double x) { return checked::Single(x * kLitersPerGallon); }
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
-#include <QScrollBar>
-#include <QWheelEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <algorithm>
 

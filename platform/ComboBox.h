@@ -23,8 +23,7 @@ enum class ComboStyle {
 class ComboBox : public Control<QComboBox> {
     Q_OBJECT
 public:
-    explicit ComboBox(const std::string& name, QWidget* parent = nullptr,
-                      ComboStyle style = ComboStyle::DropDownList);
+    explicit ComboBox(const std::string& name, QWidget* parent = nullptr, ComboStyle style = ComboStyle::DropDownList);
 
     // Appends the item (or inserts it before index) and returns its index.
     int AddItem(const std::string& text);

@@ -80,10 +80,8 @@ void Label::paintEvent(QPaintEvent* event) {
 bool Label::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && mElided && toolTip().isEmpty()) {
         auto* help = static_cast<QHelpEvent*>(event);
-        if (IsCut())
-            QToolTip::showText(help->globalPos(), text(), this);
-        else
-            QToolTip::hideText();
+        if (IsCut()) QToolTip::showText(help->globalPos(), text(), this);
+        else QToolTip::hideText();
         return true;
     }
     return QLabel::event(event);
@@ -132,9 +130,12 @@ CheckBox::CheckBox(const std::string& name, QWidget* parent) : Control(name, par
 
 int16_t CheckBox::Value() const {
     switch (checkState()) {
-    case Qt::Checked: return vbChecked;
-    case Qt::PartiallyChecked: return vbGrayed;
-    default: return vbUnchecked;
+    case Qt::Checked:
+        return vbChecked;
+    case Qt::PartiallyChecked:
+        return vbGrayed;
+    default:
+        return vbUnchecked;
     }
 }
 

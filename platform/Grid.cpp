@@ -7,8 +7,8 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
-#include <algorithm>
 #include <QItemSelectionModel>
+#include <algorithm>
 
 #include "model/NumberText.h"
 #include "platform/PlatformError.h"
@@ -39,8 +39,7 @@ public:
             const bool wrap = shown.features.testFlag(QStyleOptionViewItem::WrapText);
             if (!Fits(shown.fontMetrics, shown.text, TextArea(shown.rect), wrap))
                 QToolTip::showText(event->globalPos(), shown.text, view);
-            else
-                QToolTip::hideText();
+            else QToolTip::hideText();
             return true;
         }
         return QStyledItemDelegate::helpEvent(event, view, option, index);
@@ -121,10 +120,14 @@ QString DisplayText(const QString& raw) {
 Qt::Alignment QtAlignment(Align align, const QString& text) {
     double ignored = 0;
     switch (align) {
-    case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
-    case Align::Center: return Qt::AlignCenter;
-    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case Align::General: break;
+    case Align::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Align::Center:
+        return Qt::AlignCenter;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::General:
+        break;
     }
     return (IsNumberText(text, ignored) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
@@ -345,7 +348,8 @@ void Grid::Sort(int col, bool ascending) {
         return ascending ? order < 0 : order > 0;
     });
     for (int r = 0; r < count; ++r)
-        for (int c = 0; c < columnCount(); ++c) setItem(first + r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+        for (int c = 0; c < columnCount(); ++c)
+            setItem(first + r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
     SyncCurrent();
 }
 

@@ -17,10 +17,10 @@ namespace lagwell::platform {
 namespace {
 
 // Windows-1252 0x80 to 0x9F; the five unassigned codes stand for themselves.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QChar FromWindows1252(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) return QChar(kHighControls[byte - 0x80]);
@@ -77,10 +77,11 @@ struct Font {
 
 const std::set<QString>& SkippedDestinations() {
     static const std::set<QString> names = {
-        "colortbl", "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
-        "footer", "footerl", "footerr", "footerf", "fldinst", "listtable", "listoverridetable",
-        "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping", "latentstyles",
-        "datastore", "filetbl", "revtbl", "pgdsctbl", "bkmkstart", "bkmkend", "footnote", "annotation"};
+        "colortbl",     "stylesheet",        "info",    "pict",      "object",   "header",    "headerl",
+        "headerr",      "headerf",           "footer",  "footerl",   "footerr",  "footerf",   "fldinst",
+        "listtable",    "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping",
+        "latentstyles", "datastore",         "filetbl", "revtbl",    "pgdsctbl", "bkmkstart", "bkmkend",
+        "footnote",     "annotation"};
     return names;
 }
 
@@ -145,12 +146,22 @@ private:
         switch (c.unicode()) {
         case '\\':
         case '{':
-        case '}': Char(c); break;
-        case '~': Char(QChar(0x00A0)); break;
-        case '_': Char(QLatin1Char('-')); break;
-        case '*': mState.destination = Destination::Skip; break;
+        case '}':
+            Char(c);
+            break;
+        case '~':
+            Char(QChar(0x00A0));
+            break;
+        case '_':
+            Char(QLatin1Char('-'));
+            break;
+        case '*':
+            mState.destination = Destination::Skip;
+            break;
         case '\r':
-        case '\n': Break(); break;
+        case '\n':
+            Break();
+            break;
         case '\'': {
             bool ok = false;
             const int byte = mSrc.mid(next, 2).toInt(&ok, 16);
@@ -160,7 +171,8 @@ private:
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
         return next;
     }
@@ -228,7 +240,8 @@ private:
             return;
         }
         switch (mState.destination) {
-        case Destination::Skip: return;
+        case Destination::Skip:
+            return;
         case Destination::FontTable:
             if (c == QLatin1Char(';')) {
                 mFonts[mFontId].name = mFontName.trimmed();
@@ -237,7 +250,9 @@ private:
                 mFontName += c;
             }
             return;
-        case Destination::Text: mRun += c; return;
+        case Destination::Text:
+            mRun += c;
+            return;
         }
     }
 
@@ -318,9 +333,7 @@ private:
 
 }  // namespace
 
-bool LooksLikeRtf(const QString& source) {
-    return source.trimmed().startsWith(QLatin1String("{\\rtf"));
-}
+bool LooksLikeRtf(const QString& source) { return source.trimmed().startsWith(QLatin1String("{\\rtf")); }
 
 QString RtfPlainText(const QString& source) {
     PlainSink sink;
@@ -339,16 +352,27 @@ QString PlainTextToRtf(const QString& text) {
     for (int i = 0; i < n; ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '{': out += QStringLiteral("\\{"); break;
-        case '}': out += QStringLiteral("\\}"); break;
-        case '\t': out += QStringLiteral("\\tab "); break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '{':
+            out += QStringLiteral("\\{");
+            break;
+        case '}':
+            out += QStringLiteral("\\}");
+            break;
+        case '\t':
+            out += QStringLiteral("\\tab ");
+            break;
         case '\r':
             if (i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
             out += QStringLiteral("\\par\r\n");
             break;
-        case '\n': out += QStringLiteral("\\par\r\n"); break;
-        default: out += c;
+        case '\n':
+            out += QStringLiteral("\\par\r\n");
+            break;
+        default:
+            out += c;
         }
     }
     out += QLatin1Char('}');

@@ -43,9 +43,15 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     int keyAscii = 0;
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: keyAscii = 13; break;
-    case Qt::Key_Escape: keyAscii = 27; break;
-    case Qt::Key_Backspace: keyAscii = 8; break;
+    case Qt::Key_Enter:
+        keyAscii = 13;
+        break;
+    case Qt::Key_Escape:
+        keyAscii = 27;
+        break;
+    case Qt::Key_Backspace:
+        keyAscii = 8;
+        break;
     default:
         if (!event->text().isEmpty()) keyAscii = event->text().at(0).unicode();
     }

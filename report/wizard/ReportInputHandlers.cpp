@@ -7,15 +7,14 @@
 
 #include "app/CApplication.h"
 #include "model/EngineError.h"
+#include "model/FuelUnits.h"
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "report/wizard/ReportWizard.h"
-#include "model/FuelUnits.h"
 
 namespace lagwell {
 
 namespace {
-
 
 // The number a box holds. A text that is not a number empties the box, which
 // runs its change handler once more, and gives nothing.
@@ -75,12 +74,12 @@ void ReportInputHandlers::cboReportFuels_Click() {
         w.txtReportEfficiency->SetText(NumberText(fuel->ConversionEfficiency));
 
         if (app.SI) {
-            static constexpr const char* kCostCaptions[] = {"First Year Cost ($/Mm^3):", "First Year Cost ($/l):",
-                                                            "First Year Cost ($/l):", "First Year Cost ($/tonne):",
-                                                            "First Year Cost ($/kwh):"};
-            static constexpr const char* kHeatingCaptions[] = {"Heating Value (J/m^3):", "Heating Value (J/l):",
-                                                               "Heating Value (J/l):", "Heating Value (J/tonne):",
-                                                               "Heating Value (J/kwh):"};
+            static constexpr const char* kCostCaptions[] = {
+                "First Year Cost ($/Mm^3):", "First Year Cost ($/l):", "First Year Cost ($/l):",
+                "First Year Cost ($/tonne):", "First Year Cost ($/kwh):"};
+            static constexpr const char* kHeatingCaptions[] = {
+                "Heating Value (J/m^3):", "Heating Value (J/l):", "Heating Value (J/l):", "Heating Value (J/tonne):",
+                "Heating Value (J/kwh):"};
             if (HasSIFuelUnits(position)) {
                 w.Label4[26]->SetCaption(kCostCaptions[position]);
                 w.Label4[24]->SetCaption(kHeatingCaptions[position]);
@@ -108,8 +107,7 @@ void ReportInputHandlers::cboReportFuels_Click() {
             report.msngFuelHeatingValue = app.SI ? FuelHeatingValueToEnglish(heatingValue, position) : heatingValue;
         }
         if (TryParseNumber(w.txtReportEfficiency->Text(), value)) report.msngFuelEfficiency = checked::Single(value);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void ReportInputHandlers::cboReportInsulationMaterials_Click() {
@@ -118,8 +116,7 @@ void ReportInputHandlers::cboReportInsulationMaterials_Click() {
         CApplication& app = Application();
         if (auto insulation = SelectedEntry(*mWizard.cboReportInsulationMaterials, *app.Insulations))
             app.Report->mInsulationMaterial = std::move(insulation);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void ReportInputHandlers::cboReportExistingInsulationMaterials_Click() {
@@ -127,8 +124,7 @@ void ReportInputHandlers::cboReportExistingInsulationMaterials_Click() {
         CApplication& app = Application();
         if (auto insulation = SelectedEntry(*mWizard.cboReportExistingInsulationMaterials, *app.Insulations))
             app.Report->mExistingInsulationMaterial = std::move(insulation);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void ReportInputHandlers::cboReportJacketMaterials_Click() {
@@ -136,8 +132,7 @@ void ReportInputHandlers::cboReportJacketMaterials_Click() {
         CApplication& app = Application();
         if (auto jacket = SelectedEntry(*mWizard.cboReportJacketMaterials, *app.JacketMaterials))
             app.Report->mJacketMaterial = std::move(jacket);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void ReportInputHandlers::cboReportInstallationComplexity_Click() {
@@ -151,8 +146,7 @@ void ReportInputHandlers::txtChillerWetBulbTemperature_Change() {
         if (!ReadNumber(*mWizard.txtChillerWetBulbTemperature, value)) return;
         CApplication& app = Application();
         app.Report->msngChillerWetBulbTemperature = app.SI ? CelsiusToFahrenheit(value) : checked::Single(value);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void ReportInputHandlers::txtChillerMakeUpWaterCost_Change() {
@@ -163,8 +157,7 @@ void ReportInputHandlers::txtChillerMakeUpWaterCost_Change() {
         CApplication& app = Application();
         // Per 1000 litres in SI, per 1000 gallons in the report.
         app.Report->msngChillerMakeUpWaterCost = app.SI ? GallonsToLiters(box.Text()) : checked::Single(value);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void ReportInputHandlers::txtReportExistingInsulationThickness_Change() {
@@ -173,8 +166,7 @@ void ReportInputHandlers::txtReportExistingInsulationThickness_Change() {
         if (!ReadNumber(*mWizard.txtReportExistingInsulationThickness, value)) return;
         CApplication& app = Application();
         app.Report->msngExistingInsulationThickness = app.SI ? MillimetersToInches(value) : checked::Single(value);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 }  // namespace lagwell

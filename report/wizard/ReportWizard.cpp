@@ -47,12 +47,12 @@ constexpr int32_t kNextLeft = 6075;
 constexpr int32_t kFinishLeft = 7350;
 
 constexpr const char* kPageCaptions[] = {
-    "Job Information",    "Fuel Information", "Economic Information", "Reporting Options", "Insulation System",
-    "Cost and Thickness Data", "Chiller Information", "Select Surfaces",
+    "Job Information",   "Fuel Information",        "Economic Information", "Reporting Options",
+    "Insulation System", "Cost and Thickness Data", "Chiller Information",  "Select Surfaces",
 };
 
-platform::OptionButton* Option(QWidget* container, const char* name, const char* caption, int32_t left,
-                               int32_t top, int32_t width) {
+platform::OptionButton* Option(QWidget* container, const char* name, const char* caption, int32_t left, int32_t top,
+                               int32_t width) {
     auto* option = new platform::OptionButton(name, container);
     option->SetCaption(caption);
     Place(option, left, top, width, kOptionHeight);
@@ -83,9 +83,9 @@ void WizardPage::paintEvent(QPaintEvent* event) {
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(QRect(TwipsToPixels(kLeft), TwipsToPixels(60), width() - 2 * TwipsToPixels(kLeft),
-                           TwipsToPixels(330)),
-                     Qt::AlignLeft | Qt::AlignVCenter, platform::ToQt(mCaption));
+    painter.drawText(
+        QRect(TwipsToPixels(kLeft), TwipsToPixels(60), width() - 2 * TwipsToPixels(kLeft), TwipsToPixels(330)),
+        Qt::AlignLeft | Qt::AlignVCenter, platform::ToQt(mCaption));
 }
 
 ReportWizard::ReportWizard(QWidget* parent) {
@@ -125,15 +125,13 @@ platform::Label* ReportWizard::Caption(QWidget* container, int index, const char
     return label;
 }
 
-platform::TextBox* ReportWizard::Box(QWidget* container, const char* name, int32_t left, int32_t top,
-                                     int32_t width) {
+platform::TextBox* ReportWizard::Box(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width) {
     auto* box = new platform::TextBox(name, container);
     Place(box, left, top, width, kFieldHeight);
     return box;
 }
 
-platform::ComboBox* ReportWizard::List(QWidget* container, const char* name, int32_t left, int32_t top,
-                                       int32_t width) {
+platform::ComboBox* ReportWizard::List(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width) {
     auto* list = new platform::ComboBox(name, container);
     Place(list, left, top - 15, width, kListHeight);
     return list;
@@ -196,9 +194,9 @@ void ReportWizard::BuildJobInformation(QWidget* page) {
 
     constexpr int32_t kFrameWidth = 8265;
     constexpr int32_t kFrameHeight = 690;
-    fraSurfaceService = GroupFrame(page, "fraSurfaceService",
-                                   "Will this analysis be for a hot surface, or a cold surface?", kLeft, 4500,
-                                   kFrameWidth, kFrameHeight);
+    fraSurfaceService =
+        GroupFrame(page, "fraSurfaceService", "Will this analysis be for a hot surface, or a cold surface?", kLeft,
+                   4500, kFrameWidth, kFrameHeight);
     optHot = Option(fraSurfaceService, "optHot", "Hot", 240, 300, 1200);
     optCold = Option(fraSurfaceService, "optCold", "Cold", 1560, 300, 1200);
     optHot->SetValue(true);
@@ -256,8 +254,8 @@ void ReportWizard::BuildEconomicInformation(QWidget* page) {
     const Row rows[] = {
         {120, "Discount Rate (%):", "txtInterestRate", &txtInterestRate, 2},
         {121, "Effective Income Tax Rate (%):", "txtTaxRate", &txtTaxRate, 3},
-        {122, "Physical Plant Depreciation Period (yrs.):", "txtPlantDepreciationPeriod",
-         &txtPlantDepreciationPeriod, 4},
+        {122, "Physical Plant Depreciation Period (yrs.):", "txtPlantDepreciationPeriod", &txtPlantDepreciationPeriod,
+         4},
         {123, "New Insulation Depreciation Period (yrs.):", "txtInsulationDepreciationPeriod",
          &txtInsulationDepreciationPeriod, 5},
         {19, "Incremental Cost of Plant Capacity ($/MMBtu/hr):", "txtInvestmentRate", &txtInvestmentRate, 6},
@@ -284,8 +282,8 @@ void ReportWizard::BuildReportingOptions(QWidget* page) {
     constexpr int32_t kFrameWidth = 8265;
     constexpr int32_t kOptionWidth = 7800;
 
-    fraCostSource = GroupFrame(page, "fraCostSource", "Select the Source of Cost Information", kLeft, 480,
-                               kFrameWidth, 1230);
+    fraCostSource =
+        GroupFrame(page, "fraCostSource", "Select the Source of Cost Information", kLeft, 480, kFrameWidth, 1230);
     optUserSuppliedThickness =
         Option(fraCostSource, "optUserSuppliedThickness",
                "User-Supplied Thickness and Installed Cost Information for Each Surface", 240, 300, kOptionWidth);
@@ -301,12 +299,11 @@ void ReportWizard::BuildReportingOptions(QWidget* page) {
 
     fraReportSurfaces =
         GroupFrame(page, "fraReportSurfaces", "Select the Surfaces to Report", kLeft, 2880, kFrameWidth, 930);
-    optReportSelectSurfaces = Option(fraReportSurfaces, "optReportSelectSurfaces",
-                                     "Select Each Surface Individually", 240, 300, kOptionWidth);
-    optReportAllSurfaces =
-        Option(fraReportSurfaces, "optReportAllSurfaces",
-               "Report on ALL Surfaces, NPS or Tubing Sizes, and Top/Vertical/Bottom Flat Surfaces", 240, 600,
-               kOptionWidth);
+    optReportSelectSurfaces = Option(fraReportSurfaces, "optReportSelectSurfaces", "Select Each Surface Individually",
+                                     240, 300, kOptionWidth);
+    optReportAllSurfaces = Option(fraReportSurfaces, "optReportAllSurfaces",
+                                  "Report on ALL Surfaces, NPS or Tubing Sizes, and Top/Vertical/Bottom Flat Surfaces",
+                                  240, 600, kOptionWidth);
 
     constexpr int32_t kCaptionWidth = 2400;
     constexpr int32_t kBoxLeft = 2700;
@@ -330,8 +327,7 @@ void ReportWizard::BuildInsulationSystem(QWidget* page) {
     cboReportJacketMaterials = List(page, "cboReportJacketMaterials", kFieldLeft, RowTop(1), kListWidth);
 
     Caption(page, 132, "Installation Complexity:", kLeft, RowTop(2), kCaptionWidth);
-    cboReportInstallationComplexity =
-        List(page, "cboReportInstallationComplexity", kFieldLeft, RowTop(2), kListWidth);
+    cboReportInstallationComplexity = List(page, "cboReportInstallationComplexity", kFieldLeft, RowTop(2), kListWidth);
     Caption(page, 133, "Regional Productivity Factor:", kLeft, RowTop(3), kCaptionWidth);
     cboReportRegionalProductivity = List(page, "cboReportRegionalProductivity", kFieldLeft, RowTop(3), kListWidth);
     Help(page, 12, kListHelpLeft, RowTop(3));
@@ -350,8 +346,8 @@ void ReportWizard::BuildInsulationSystem(QWidget* page) {
     txtReportPipeInsulationPrice =
         Box(page, "txtReportPipeInsulationPrice", kFieldLeft, kPipeTop + kBoxOffset, kBoxWidth);
     Help(page, 9, kBoxHelpLeft, kPipeTop + kBoxOffset);
-    Caption(page, 41, "Material Price, $/sqft for 2 inch thick board or block, including jacket:", kLeft,
-            kBoardTop, kCaptionWidth)
+    Caption(page, 41, "Material Price, $/sqft for 2 inch thick board or block, including jacket:", kLeft, kBoardTop,
+            kCaptionWidth)
         ->resize(TwipsToPixels(kCaptionWidth), TwipsToPixels(kTallCaption));
     txtReportBoardInsulationPrice =
         Box(page, "txtReportBoardInsulationPrice", kFieldLeft, kBoardTop + kBoxOffset, kBoxWidth);
@@ -394,9 +390,9 @@ void ReportWizard::BuildCostAndThicknessData(QWidget* page) {
     static constexpr const char* kFrameNames[] = {"fraSingleLayer", "fraDoubleLayer", "fraTripleLayer"};
     static constexpr const char* kFrameCaptions[] = {"Single Layer", "Double Layer", "Triple Layer"};
     for (int f = 0; f < 3; ++f) {
-        platform::Frame* frame = GroupFrame(page, kFrameNames[f], kFrameCaptions[f],
-                                            kLeft + f * (kFrameWidth + kFrameGap), kFrameTop, kFrameWidth,
-                                            kFrameHeight);
+        platform::Frame* frame =
+            GroupFrame(page, kFrameNames[f], kFrameCaptions[f], kLeft + f * (kFrameWidth + kFrameGap), kFrameTop,
+                       kFrameWidth, kFrameHeight);
         *frames[f] = frame;
         Caption(frame, 142 + 2 * f, "Thick", kThickLeft, 270, kColumnWidth)->setAlignment(Qt::AlignCenter);
         Caption(frame, 143 + 2 * f, "Cost", kCostLeft, 270, kColumnWidth)->setAlignment(Qt::AlignCenter);
@@ -421,8 +417,7 @@ void ReportWizard::BuildChillerInformation(QWidget* page) {
     };
     const Row rows[] = {
         {150, "Water Operated Condensor Factor:", "txtChillerCondensorFactor", &txtChillerCondensorFactor},
-        {151, "Coefficient of Performance:", "txtChillerCoefficientOfPerformance",
-         &txtChillerCoefficientOfPerformance},
+        {151, "Coefficient of Performance:", "txtChillerCoefficientOfPerformance", &txtChillerCoefficientOfPerformance},
         {54, "Wet Bulb Design Temperature (F):", "txtChillerWetBulbTemperature", &txtChillerWetBulbTemperature},
         {152, "Design Relative Humidity (%):", "txtChillerRelativeHumidity", &txtChillerRelativeHumidity},
         {56, "Cost of Chiller Make-Up Water ($/1000 gallons):", "txtChillerMakeUpWaterCost",

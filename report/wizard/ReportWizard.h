@@ -176,8 +176,7 @@ private:
     void BuildSelectSurfaces(QWidget* page);
     void BuildButtons(QWidget* page, int nextIndex, int backIndex);
 
-    platform::Label* Caption(QWidget* container, int index, const char* text, int32_t left, int32_t top,
-                             int32_t width);
+    platform::Label* Caption(QWidget* container, int index, const char* text, int32_t left, int32_t top, int32_t width);
     platform::TextBox* Box(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width);
     platform::ComboBox* List(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width);
     platform::Button* Help(QWidget* container, int index, int32_t left, int32_t top);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "TestFiles.h"
 #include "app/CApplication.h"
 #include "model/EngineError.h"
-#include "TestFiles.h"
 
 namespace lagwell {
 namespace {
@@ -249,9 +249,10 @@ TEST(ConfigurationReader, HeaderTextKeys) {
         {"ID carries over", "<HeaderText><Item ID='300'>a</Item><Item>b</Item></HeaderText>", 3, 0, 0, "b"},
         {"second replaces first", "<HeaderText><Item ID='110'>a</Item><Item ID='110'>b</Item></HeaderText>", 1, 1, 0,
          "b"},
-        {"carries across sections", "<HeaderText><Item ID='210'>a</Item></HeaderText><HeaderText><Item>b</Item></HeaderText>",
-         2, 1, 0, "b"},
-        {"trimmed", "<HeaderText><Item ID='20'>\n   Cost of  Energy \t\n</Item></HeaderText>", 0, 2, 0, "Cost of  Energy"},
+        {"carries across sections",
+         "<HeaderText><Item ID='210'>a</Item></HeaderText><HeaderText><Item>b</Item></HeaderText>", 2, 1, 0, "b"},
+        {"trimmed", "<HeaderText><Item ID='20'>\n   Cost of  Energy \t\n</Item></HeaderText>", 0, 2, 0,
+         "Cost of  Energy"},
         {"descendant text", "<HeaderText><Item ID='10'>Energy <b>Loss</b> or Gain</Item></HeaderText>", 0, 1, 0,
          "Energy Loss or Gain"},
     };
@@ -295,29 +296,35 @@ TEST(ConfigurationReader, BrokenFilesShowTheMessageAndKeepWhatWasRead) {
         {"mismatched tags", Wrap(geometries + "<Insulations>" + first + "</Insulation>"), 0, 0, 0, 0},
         {"empty file", "", 0, 0, 0, 0},
         {"no root element", "<!-- nothing here -->", 0, 0, 0, 0},
-        {"comment between items", Wrap(geometries + "<Insulations>" + first + "<!-- x --><Insulation ID='2'/></Insulations>"),
-         1, 1, 0, 0},
-        {"comment between sections", Wrap(geometries + "<!-- x --><Insulations>" + first + "</Insulations>"), 1, 0, 0, 0},
-        {"character data in a section", Wrap(geometries + "<Insulations>" + first + "stray<Insulation ID='2'/></Insulations>"),
-         1, 1, 0, 0},
+        {"comment between items",
+         Wrap(geometries + "<Insulations>" + first + "<!-- x --><Insulation ID='2'/></Insulations>"), 1, 1, 0, 0},
+        {"comment between sections", Wrap(geometries + "<!-- x --><Insulations>" + first + "</Insulations>"), 1, 0, 0,
+         0},
+        {"character data in a section",
+         Wrap(geometries + "<Insulations>" + first + "stray<Insulation ID='2'/></Insulations>"), 1, 1, 0, 0},
         {"instruction among pollutants",
-         Wrap(geometries + "<Fuels><Fuel ID='1'><Pollutant ID='1' Name='CO2' Amount='117'/><?pi x?></Fuel></Fuels>"), 1, 0, 0, 0},
-        {"mistyped Boolean", Wrap(geometries + "<Insulations>" + first + "<Insulation ID='2' Active='yes'/></Insulations>"), 1,
-         1, 0, 0},
+         Wrap(geometries + "<Fuels><Fuel ID='1'><Pollutant ID='1' Name='CO2' Amount='117'/><?pi x?></Fuel></Fuels>"), 1,
+         0, 0, 0},
+        {"mistyped Boolean",
+         Wrap(geometries + "<Insulations>" + first + "<Insulation ID='2' Active='yes'/></Insulations>"), 1, 1, 0, 0},
         {"number that is not a number",
          Wrap(geometries + "<Insulations>" + first + "<Insulation ID='2' MaxTemp='abc'/></Insulations>"), 1, 1, 0, 0},
-        {"empty number", Wrap(geometries + "<Insulations>" + first + "<Insulation ID='2' MinTemp=''/></Insulations>"), 1, 1, 0, 0},
+        {"empty number", Wrap(geometries + "<Insulations>" + first + "<Insulation ID='2' MinTemp=''/></Insulations>"),
+         1, 1, 0, 0},
         {"decimal comma", Wrap(geometries + "<Fuels><Fuel ID='1' Cost='8,5'/></Fuels>"), 1, 0, 0, 0},
         {"number too large for a single", Wrap(geometries + "<Fuels><Fuel ID='1' BTU='1E+39'/></Fuels>"), 1, 0, 0, 0},
-        {"whole out of range", Wrap(geometries + "<Insulations>" + first + "<Insulation ID='3000000000'/></Insulations>"), 1, 1,
-         0, 0},
-        {"mistyped row", Wrap(geometries + "<PipeSizes><Item ID='1'><Item NominalThickness='1'/><Item InsulationType='x'/></Item>"
-                                           "</PipeSizes>"),
+        {"whole out of range",
+         Wrap(geometries + "<Insulations>" + first + "<Insulation ID='3000000000'/></Insulations>"), 1, 1, 0, 0},
+        {"mistyped row",
+         Wrap(geometries + "<PipeSizes><Item ID='1'><Item NominalThickness='1'/><Item InsulationType='x'/></Item>"
+                           "</PipeSizes>"),
          1, 0, 0, 0},
         {"mistyped point",
-         Wrap(geometries + "<Insulations>" + first + "<Insulation ID='2'><TemperaturePoint Row='one'/></Insulation></Insulations>"),
+         Wrap(geometries + "<Insulations>" + first +
+              "<Insulation ID='2'><TemperaturePoint Row='one'/></Insulation></Insulations>"),
          1, 1, 0, 0},
-        {"header 600", Wrap(geometries + "<HeaderText><Item ID='600'>x</Item></HeaderText><Insulations>" + first + "</Insulations>"),
+        {"header 600",
+         Wrap(geometries + "<HeaderText><Item ID='600'>x</Item></HeaderText><Insulations>" + first + "</Insulations>"),
          1, 0, 0, 0},
         {"header 67", Wrap(geometries + "<HeaderText><Item ID='67'>x</Item></HeaderText>"), 1, 0, 0, 0},
         {"header -5", Wrap(geometries + "<HeaderText><Item ID='-5'>x</Item></HeaderText>"), 1, 0, 0, 0},

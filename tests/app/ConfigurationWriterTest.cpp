@@ -6,15 +6,15 @@
 #include <vector>
 
 #ifdef __unix__
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 #endif
 
 #include <pugixml.hpp>
 
+#include "TestFiles.h"
 #include "app/CApplication.h"
 #include "app/XmlDocument.h"
-#include "TestFiles.h"
 
 namespace lagwell {
 namespace {
@@ -195,7 +195,8 @@ void ExpectSameLibrary(const CApplication& a, const CApplication& b) {
         ExpectSameInsulation(*a.Insulations->Item(i), *b.Insulations->Item(i));
     }
     ASSERT_EQ(a.BaseMetals->Count(), b.BaseMetals->Count());
-    for (int32_t i = 1; i <= a.BaseMetals->Count(); ++i) ExpectSameMaterial(*a.BaseMetals->Item(i), *b.BaseMetals->Item(i));
+    for (int32_t i = 1; i <= a.BaseMetals->Count(); ++i)
+        ExpectSameMaterial(*a.BaseMetals->Item(i), *b.BaseMetals->Item(i));
     ASSERT_EQ(a.JacketMaterials->Count(), b.JacketMaterials->Count());
     for (int32_t i = 1; i <= a.JacketMaterials->Count(); ++i) {
         ExpectSameMaterial(*a.JacketMaterials->Item(i), *b.JacketMaterials->Item(i));
@@ -330,7 +331,7 @@ TEST(ConfigurationWriter, ReplacesTheFilesUserItemsByTheCollections) {
 )");
     auto app = Load(file);
     ASSERT_EQ(app->Insulations->Count(), 6);
-    app->Insulations->Remove(2);  // "Deleted"
+    app->Insulations->Remove(2);                  // "Deleted"
     app->Insulations->Item(2)->MaxTemp = 300.0f;  // "Kept", edited
 
     auto fuel = std::make_shared<CFuel>();

@@ -91,7 +91,8 @@ TEST_F(ShippedConfiguration, FuelsOneToFiveAreTheReportsFuels) {
     for (const auto& k : kinds) {
         const auto& fuel = *app.Fuels->Item(k.id);
         SCOPED_TRACE(fuel.Name);
-        EXPECT_TRUE(std::any_of(k.anyOf.begin(), k.anyOf.end(), [&](const std::string& w) { return Contains(fuel.Name, w); }));
+        EXPECT_TRUE(
+            std::any_of(k.anyOf.begin(), k.anyOf.end(), [&](const std::string& w) { return Contains(fuel.Name, w); }));
         ASSERT_GE(fuel.Pollutants.Count(), 3);
         EXPECT_EQ(fuel.Pollutants.Item(1)->Name, "CO2");
         EXPECT_EQ(fuel.Pollutants.Item(2)->Name, "NOx");

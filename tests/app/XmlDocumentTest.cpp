@@ -3,12 +3,12 @@
 #include <vector>
 
 #ifdef __unix__
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 #endif
 
-#include "app/XmlDocument.h"
 #include "TestFiles.h"
+#include "app/XmlDocument.h"
 
 namespace lagwell {
 namespace {

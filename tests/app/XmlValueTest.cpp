@@ -17,10 +17,23 @@ TEST(XmlValue, WholeRoundsHalvesToEvenAndRefusesOtherText) {
         const char* text;
         std::optional<int32_t> value;
     } cases[] = {
-        {"12", 12},   {"2.5", 2},        {"3.5", 4},          {"-2.5", -2},       {"-3.5", -4},
-        {"2.51", 3},  {"0.5", 0},        {"1.5E+01", 15},     {" 7 ", 7},         {"-0", 0},
-        {"2147483647", 2147483647},      {"-2147483648", -2147483647 - 1},        {"2147483648", std::nullopt},
-        {"3e9", std::nullopt},           {"abc", std::nullopt}, {"", std::nullopt}, {"1.2.3", std::nullopt},
+        {"12", 12},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"-3.5", -4},
+        {"2.51", 3},
+        {"0.5", 0},
+        {"1.5E+01", 15},
+        {" 7 ", 7},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"3e9", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"1.2.3", std::nullopt},
         {"True", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -34,9 +47,17 @@ TEST(XmlValue, NumberReadsSinglesAndRefusesOtherText) {
         const char* text;
         std::optional<float> value;
     } cases[] = {
-        {"0.25", 0.25f},       {"-20", -20.0f},         {"1.5E-05", 1.5e-5f},    {"+3", 3.0f},
-        {"3.4028235E+38", FLT_MAX},                      {"1E+39", std::nullopt}, {"abc", std::nullopt},
-        {"", std::nullopt},    {"0,25", std::nullopt},  {"1e", std::nullopt},    {"NaN", std::nullopt},
+        {"0.25", 0.25f},
+        {"-20", -20.0f},
+        {"1.5E-05", 1.5e-5f},
+        {"+3", 3.0f},
+        {"3.4028235E+38", FLT_MAX},
+        {"1E+39", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"0,25", std::nullopt},
+        {"1e", std::nullopt},
+        {"NaN", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -50,9 +71,10 @@ TEST(XmlValue, BooleanAndTrueOnly) {
         std::optional<bool> boolean;
         bool trueOnly;
     } cases[] = {
-        {"True", true, true},   {"true", true, false},  {"TRUE", true, false},    {"False", false, false},
-        {"fAlSe", false, false}, {"1", true, false},    {"0", false, false},      {"-1", true, false},
-        {"2.5", true, false},   {"yes", std::nullopt, false}, {"", std::nullopt, false}, {"True ", std::nullopt, false},
+        {"True", true, true},         {"true", true, false},     {"TRUE", true, false},
+        {"False", false, false},      {"fAlSe", false, false},   {"1", true, false},
+        {"0", false, false},          {"-1", true, false},       {"2.5", true, false},
+        {"yes", std::nullopt, false}, {"", std::nullopt, false}, {"True ", std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -68,8 +90,8 @@ TEST(XmlValue, NumberTextKeepsTheProgramsTextWhereItReadsBack) {
         float value;
         const char* text;
     } cases[] = {
-        {0.25f, "0.25"}, {-20.0f, "-20"}, {1.5e-5f, "1.5E-05"}, {0.1f, "0.1"}, {1000000.0f, "1000000"},
-        {0.0f, "0"},     {-0.0f, "0"},
+        {0.25f, "0.25"},         {-20.0f, "-20"}, {1.5e-5f, "1.5E-05"}, {0.1f, "0.1"},
+        {1000000.0f, "1000000"}, {0.0f, "0"},     {-0.0f, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -79,8 +101,9 @@ TEST(XmlValue, NumberTextKeepsTheProgramsTextWhereItReadsBack) {
 }
 
 TEST(XmlValue, NumberTextReadsBackToTheSameSingle) {
-    std::vector<float> values = {1.0000001f, 16777217.0f, 3.0000002e-7f, FLT_MAX, -FLT_MAX, FLT_MIN,
-                                 std::nextafter(0.3f, 1.0f), 123456.79f, 1e-45f};
+    std::vector<float> values = {
+        1.0000001f, 16777217.0f, 3.0000002e-7f, FLT_MAX, -FLT_MAX, FLT_MIN, std::nextafter(0.3f, 1.0f),
+        123456.79f, 1e-45f};
     std::mt19937 random(4711);
     std::uniform_int_distribution<uint32_t> bits;
     while (values.size() < 20000) {

@@ -99,8 +99,9 @@ struct Bench {
             page->lblInsulationLayer[i]->SetVisible(i <= 2);
         }
 
-        SetResults({{" Variable Insulation\rThickness", "Surface Temp\r(\xC2\xB0"
-                                                        "F)",
+        SetResults({{" Variable Insulation\rThickness",
+                     "Surface Temp\r(\xC2\xB0"
+                     "F)",
                      "Heat Loss\r(BTU/hr/ft)", "Efficiency\r(%)"},
                     {"Bare", "300.0", "1000.00", ""},
                     {"1.0", "120.5", "20.00", "98.00"},
@@ -221,10 +222,9 @@ TEST_F(AuditFileTest, FailuresLeaveTheFileAsItWas) {
     const Case cases[] = {
         {"no audit file chosen", nullptr, false, false, "No audit file has been selected.", false},
         {"folder missing", [](Bench&) {}, false, true, kFailure},
-        {"heat value not a number", [](Bench& b) { b.page->flxResults->SetTextMatrix(2, 2, "n/a"); }, false,
-         false, kFailure},
-        {"efficiency not a number", [](Bench& b) { b.txtConversionEfficiency->SetText("abc"); }, true, false,
+        {"heat value not a number", [](Bench& b) { b.page->flxResults->SetTextMatrix(2, 2, "n/a"); }, false, false,
          kFailure},
+        {"efficiency not a number", [](Bench& b) { b.txtConversionEfficiency->SetText("abc"); }, true, false, kFailure},
         {"efficiency zero", [](Bench& b) { b.txtConversionEfficiency->SetText("0"); }, true, false, kFailure},
         {"no fuel", [](Bench& b) { b.app.HeatLossCalculator->FuelType = nullptr; }, true, false, kFailure},
         {"grid without column 2", [](Bench& b) { b.page->flxResults->SetCols(2); }, true, false, kFailure},
@@ -233,8 +233,7 @@ TEST_F(AuditFileTest, FailuresLeaveTheFileAsItWas) {
         SCOPED_TRACE(c.what);
         fakes.Messages.Shown.clear();
         Bench bench;
-        const std::string path =
-            c.inMissingFolder ? dir.filePath("missing/audit.aud").toStdString() : NewPath();
+        const std::string path = c.inMissingFolder ? dir.filePath("missing/audit.aud").toStdString() : NewPath();
         if (c.existing) WriteBytes(path, kExpectedLine);
         if (c.spoil) c.spoil(bench);
 
@@ -250,8 +249,9 @@ TEST_F(AuditFileTest, TextsStayOnOneLineAndAmountsTakeTheGeneralForm) {
     v.ItemDescription = "Tank\t7";
     v.Fuel = "Fuel\rOil";
     v.Jacket = "PVC\r\nJacket";
-    v.Results = {{"", "Surface Temp\r(\xC2\xB0"
-                      "C)",
+    v.Results = {{"",
+                  "Surface Temp\r(\xC2\xB0"
+                  "C)",
                   "Heat Loss\r(W/m)"},
                  {"Bare\t0", "1\n2", "1000.00"}};
     v.ConversionEfficiencyText = "50";
@@ -263,8 +263,9 @@ TEST_F(AuditFileTest, TextsStayOnOneLineAndAmountsTakeTheGeneralForm) {
     EXPECT_EQ(fields[4], "PVC  Jacket");
     EXPECT_EQ(fields[16], ",Bare 0");
     EXPECT_EQ(fields[17], "Heat Loss (W/m)");
-    EXPECT_EQ(fields[19], "Surface Temp (\xC2\xB0"
-                          "C)");
+    EXPECT_EQ(fields[19],
+              "Surface Temp (\xC2\xB0"
+              "C)");
     EXPECT_EQ(fields[20], ",1 2");
     EXPECT_EQ(fields[21], ",") << "a fuel without pollutants gives one comma per row";
 

@@ -28,10 +28,28 @@ class Grid;
 namespace lagwell::test {
 
 // Calculation type list positions and geometry list positions of the library.
-enum TypePosition { PersonnelProtection, CondensationControl, HeatFlowLimitation, InterfaceTemperatures,
-                    HeatLossPerYear, HeatLossPerHour, ThicknessTable };
-enum GeometryPosition { HorizontalPipe, VerticalPipe, HorizontalTube, VerticalTube, VerticalFlat, FlatTop,
-                        FlatBottom, HorizontalDuct, VerticalDuct, TankWall1, TankWall2 };
+enum TypePosition {
+    PersonnelProtection,
+    CondensationControl,
+    HeatFlowLimitation,
+    InterfaceTemperatures,
+    HeatLossPerYear,
+    HeatLossPerHour,
+    ThicknessTable
+};
+enum GeometryPosition {
+    HorizontalPipe,
+    VerticalPipe,
+    HorizontalTube,
+    VerticalTube,
+    VerticalFlat,
+    FlatTop,
+    FlatBottom,
+    HorizontalDuct,
+    VerticalDuct,
+    TankWall1,
+    TankWall2
+};
 // Fuel list positions: the five fuels with SI units, then one of a user's.
 enum FuelPosition { Gas, FuelOil2, FuelOil6, Coal, Electricity, WoodChips };
 

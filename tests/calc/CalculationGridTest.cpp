@@ -19,8 +19,8 @@
 #include "model/modConversion.h"
 #include "platform/ComboBox.h"
 #include "platform/Grid.h"
-#include "ui/input/InsulationThicknessPage.h"
 #include "tests/calc/CalculationFixture.h"
+#include "ui/input/InsulationThicknessPage.h"
 
 namespace lagwell::test {
 
@@ -285,7 +285,8 @@ TEST_F(CalculationTest, GridOfEveryPageTypeAndGeometry) {
         for (size_t r = 0; r < cells.size(); ++r) {
             ASSERT_EQ(cells[r].size(), c.expected[r].size()) << "row " << r;
             for (size_t col = 0; col < cells[r].size(); ++col)
-                ExpectCell(c.expected[r][col], cells[r][col], "cell (" + std::to_string(r) + "," + std::to_string(col) + ")");
+                ExpectCell(c.expected[r][col], cells[r][col],
+                           "cell (" + std::to_string(r) + "," + std::to_string(col) + ")");
         }
         EXPECT_EQ(ShownPages(), std::vector<int>{500});
     }

@@ -63,7 +63,10 @@ TEST_F(CalculationTest, InputsAtFaultAreNamedAndNothingIsShown) {
              Input().cboPipeSize->SetListIndex(-1);
          },
          "Please select a Tube Size."},
-        {"fixed layer thickness", [this] { SetLayers({{kSecondCover, "1"}, {kPipeCover, "abc"}}); },
+        {"fixed layer thickness",
+         [this] {
+             SetLayers({{kSecondCover, "1"}, {kPipeCover, "abc"}});
+         },
          "Please enter a number for the thickness of Insulation Layer 2."},
         {"heat content of the cost of energy",
          [this] {
@@ -84,7 +87,9 @@ TEST_F(CalculationTest, InputsAtFaultAreNamedAndNothingIsShown) {
          },
          "Please enter a number greater than 0 for Efficiency."},
         {"an engine failure: a material without conductivity",
-         [this] { SetLayers({{kNoConductivity, "1.5"}}); },
+         [this] {
+             SetLayers({{kNoConductivity, "1.5"}});
+         },
          "An error occurred during the calculation.  11: Division by zero"},
     };
     for (const Case& c : cases) {
@@ -137,7 +142,10 @@ TEST_F(CalculationTest, BoxesThePageDoesNotUseNeverBlockTheRun) {
              SetText("txtFuelCost", "");
              SetText("txtMaxSurfaceTemp", "x");
          }},
-        {"a varied layer has no thickness of its own", [this] { SetLayers({{kPipeCover, ""}}); }},
+        {"a varied layer has no thickness of its own",
+         [this] {
+             SetLayers({{kPipeCover, ""}});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

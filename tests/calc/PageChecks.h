@@ -20,14 +20,22 @@ enum class Kind { Label, Frame, Button, Option, Check, Text, List, Grid };
 
 inline bool IsKind(QWidget* w, Kind kind) {
     switch (kind) {
-    case Kind::Label: return dynamic_cast<platform::Label*>(w) != nullptr;
-    case Kind::Frame: return dynamic_cast<platform::Frame*>(w) != nullptr;
-    case Kind::Button: return dynamic_cast<platform::Button*>(w) != nullptr;
-    case Kind::Option: return dynamic_cast<platform::OptionButton*>(w) != nullptr;
-    case Kind::Check: return dynamic_cast<platform::CheckBox*>(w) != nullptr;
-    case Kind::Text: return dynamic_cast<platform::TextBox*>(w) != nullptr;
-    case Kind::List: return dynamic_cast<platform::ComboBox*>(w) != nullptr;
-    case Kind::Grid: return dynamic_cast<platform::Grid*>(w) != nullptr;
+    case Kind::Label:
+        return dynamic_cast<platform::Label*>(w) != nullptr;
+    case Kind::Frame:
+        return dynamic_cast<platform::Frame*>(w) != nullptr;
+    case Kind::Button:
+        return dynamic_cast<platform::Button*>(w) != nullptr;
+    case Kind::Option:
+        return dynamic_cast<platform::OptionButton*>(w) != nullptr;
+    case Kind::Check:
+        return dynamic_cast<platform::CheckBox*>(w) != nullptr;
+    case Kind::Text:
+        return dynamic_cast<platform::TextBox*>(w) != nullptr;
+    case Kind::List:
+        return dynamic_cast<platform::ComboBox*>(w) != nullptr;
+    case Kind::Grid:
+        return dynamic_cast<platform::Grid*>(w) != nullptr;
     }
     return false;
 }

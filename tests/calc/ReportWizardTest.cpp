@@ -21,9 +21,7 @@ protected:
     QWidget picMain;
     ReportWizard wizard{&picMain};
 
-    QWidget* Find(const std::string& name) const {
-        return picMain.findChild<QWidget*>(QString::fromStdString(name));
-    }
+    QWidget* Find(const std::string& name) const { return picMain.findChild<QWidget*>(QString::fromStdString(name)); }
     // The page frame that holds w, or nullptr.
     QFrame* PageOf(QWidget* w) const {
         for (int n = ReportWizard::kFirstPage; n <= ReportWizard::kLastPage; ++n)
@@ -39,8 +37,8 @@ protected:
 };
 
 TEST_F(ReportWizardTest, CreatesTheEightHiddenPagesWithTheirCaptions) {
-    const char* captions[] = {"Job Information",     "Fuel Information",        "Economic Information",
-                              "Reporting Options",   "Insulation System",       "Cost and Thickness Data",
+    const char* captions[] = {"Job Information",     "Fuel Information",  "Economic Information",
+                              "Reporting Options",   "Insulation System", "Cost and Thickness Data",
                               "Chiller Information", "Select Surfaces"};
     for (int n = 11; n <= 18; ++n) {
         SCOPED_TRACE(n);
@@ -136,8 +134,7 @@ TEST_F(ReportWizardTest, EveryControlExistsOnceByNameOnItsPage) {
         {15, "Label4(35)", Kind::Label, "Material Price, $/ft for 2 x 2 pipe insulation, including jacket:"},
         {15, "txtReportPipeInsulationPrice", Kind::Text,
          "Material Price, $/ft for 2 x 2 pipe insulation, including jacket:"},
-        {15, "Label4(41)", Kind::Label,
-         "Material Price, $/sqft for 2 inch thick board or block, including jacket:"},
+        {15, "Label4(41)", Kind::Label, "Material Price, $/sqft for 2 inch thick board or block, including jacket:"},
         {15, "txtReportBoardInsulationPrice", Kind::Text,
          "Material Price, $/sqft for 2 inch thick board or block, including jacket:"},
 
@@ -176,8 +173,10 @@ TEST_F(ReportWizardTest, EveryControlExistsOnceByNameOnItsPage) {
     for (int i = 0; i < 26; ++i) cases.push_back({18, element("chkSurface", i), Kind::Check, ""});
 
     // Shown only for a retrofit, or never.
-    const std::set<std::string> hidden = {"Label4(58)", "cboReportExistingInsulationMaterials", "Label4(59)",
-                                          "txtReportExistingInsulationThickness", "txtPath", "optPrint", "optSave"};
+    const std::set<std::string> hidden = {"Label4(58)", "cboReportExistingInsulationMaterials",
+                                          "Label4(59)", "txtReportExistingInsulationThickness",
+                                          "txtPath",    "optPrint",
+                                          "optSave"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget* w = Find(c.name);
@@ -225,9 +224,9 @@ TEST_F(ReportWizardTest, StartsInTheDesignState) {
     ASSERT_EQ(w.cboReportUnits->ListCount(), 2);
     EXPECT_EQ(w.cboReportUnits->List(0), "ASTM C585");
     EXPECT_EQ(w.cboReportUnits->List(1), "US Elastomeric");
-    for (platform::ComboBox* list : {w.cboReportFuels, w.cboReportInsulationMaterials, w.cboReportJacketMaterials,
-                                     w.cboReportExistingInsulationMaterials, w.cboReportInstallationComplexity,
-                                     w.cboReportRegionalProductivity})
+    for (platform::ComboBox* list :
+         {w.cboReportFuels, w.cboReportInsulationMaterials, w.cboReportJacketMaterials,
+          w.cboReportExistingInsulationMaterials, w.cboReportInstallationComplexity, w.cboReportRegionalProductivity})
         EXPECT_EQ(list->ListCount(), 0) << list->Name();
 
     for (platform::OptionButton* on : {w.optHot, w.optNew, w.optSave, w.optTablesReport})
@@ -235,9 +234,9 @@ TEST_F(ReportWizardTest, StartsInTheDesignState) {
     for (platform::OptionButton* off : {w.optCold, w.optRetrofit, w.optPrint, w.optEngineeringReport})
         EXPECT_FALSE(off->Value()) << off->Name();
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{w.Label4[58], w.cboReportExistingInsulationMaterials,
-                                                           w.Label4[59], w.txtReportExistingInsulationThickness,
-                                                           w.fraReportOutput, w.txtPath})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{w.Label4[58], w.cboReportExistingInsulationMaterials, w.Label4[59],
+                                         w.txtReportExistingInsulationThickness, w.fraReportOutput, w.txtPath})
         EXPECT_FALSE(test::Shown(hidden, PageOf(hidden))) << hidden->objectName().toStdString();
     EXPECT_EQ(w.optPrint->parentWidget(), w.fraReportOutput);
     EXPECT_EQ(w.optSave->parentWidget(), w.fraReportOutput);
@@ -259,12 +258,12 @@ TEST_F(ReportWizardTest, OptionGroupsExcludeOnlyWithinTheirGroup) {
     wizard.optEngineeringReport->SetValue(true);
     wizard.optFEA->SetValue(true);
     wizard.optReportAllSurfaces->SetValue(true);
-    for (platform::OptionButton* on : {wizard.optCold, wizard.optRetrofit, wizard.optPrint,
-                                       wizard.optEngineeringReport, wizard.optFEA, wizard.optReportAllSurfaces})
+    for (platform::OptionButton* on : {wizard.optCold, wizard.optRetrofit, wizard.optPrint, wizard.optEngineeringReport,
+                                       wizard.optFEA, wizard.optReportAllSurfaces})
         EXPECT_TRUE(on->Value()) << on->Name();
-    for (platform::OptionButton* off : {wizard.optHot, wizard.optNew, wizard.optSave, wizard.optTablesReport,
-                                        wizard.optUserSuppliedThickness, wizard.optPreviousCostDate,
-                                        wizard.optReportSelectSurfaces})
+    for (platform::OptionButton* off :
+         {wizard.optHot, wizard.optNew, wizard.optSave, wizard.optTablesReport, wizard.optUserSuppliedThickness,
+          wizard.optPreviousCostDate, wizard.optReportSelectSurfaces})
         EXPECT_FALSE(off->Value()) << off->Name();
 }
 

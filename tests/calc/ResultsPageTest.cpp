@@ -196,10 +196,9 @@ TEST_F(ResultsPageTest, LayoutFitsTheSmallestPageWithEitherSummary) {
     for (QWidget* w : std::initializer_list<QWidget*>{p.Label4[66], p.lblCondensationControlThickness, p.Label4[8],
                                                       p.lblRelativeHumidity[2], p.Label4[65], p.lblDewPoint[2]})
         w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{p.Label4[72], p.lblFuelName, p.Label4[73],
-                                                      p.lblReportHeatContent, p.Label4[74], p.lblReportFuelCost,
-                                                      p.Label4[75], p.lblReportEfficiency, p.Label4[77],
-                                                      p.lblHoursPerYear[3]})
+    for (QWidget* w : std::initializer_list<QWidget*>{p.Label4[72], p.lblFuelName, p.Label4[73], p.lblReportHeatContent,
+                                                      p.Label4[74], p.lblReportFuelCost, p.Label4[75],
+                                                      p.lblReportEfficiency, p.Label4[77], p.lblHoursPerYear[3]})
         w->show();
     test::ExpectTidy(page);
 }

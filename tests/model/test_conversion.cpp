@@ -25,8 +25,8 @@ struct Conversion {
     double expected;  // by hand from the factor
 };
 
-#define BOTH(f) #f, static_cast<NumberForm>(f), static_cast<TextForm>(f)
-#define TEXT_ONLY(f) #f, nullptr, static_cast<TextForm>(f)
+#define BOTH(f) #f, static_cast < NumberForm>(f), static_cast < TextForm>(f)
+#define TEXT_ONLY(f) #f, nullptr, static_cast < TextForm>(f)
 
 const Conversion kConversions[] = {
     {BOTH(CubicFeetToCubicMeters), "1", 0.02831685},

@@ -85,10 +85,30 @@ TEST(SurfaceCoefficient, StillAirWorkedExamples) {
              CHeatLossCalculator::Flat(150, 75, 0, 10, 1, 0, 0.0f, without);
              return withRadiation - without;
          }},
-        {"horizontal cylinder", 2.08f, [] { float h; CHeatLossCalculator::Hpipe(150, 75, 0.5f, 0, 0.9f, h); return h; }},
-        {"vertical flat", 1.96f, [] { float h; CHeatLossCalculator::Flat(150, 75, 90, 10, 0, 0, 0.9f, h); return h; }},
-        {"flat facing up", 2.21f, [] { float h; CHeatLossCalculator::Flat(150, 75, 0, 10, 1, 0, 0.9f, h); return h; }},
-        {"flat facing down", 1.39f, [] { float h; CHeatLossCalculator::Flat(150, 75, 0, 10, 2, 0, 0.9f, h); return h; }},
+        {"horizontal cylinder", 2.08f,
+         [] {
+             float h;
+             CHeatLossCalculator::Hpipe(150, 75, 0.5f, 0, 0.9f, h);
+             return h;
+         }},
+        {"vertical flat", 1.96f,
+         [] {
+             float h;
+             CHeatLossCalculator::Flat(150, 75, 90, 10, 0, 0, 0.9f, h);
+             return h;
+         }},
+        {"flat facing up", 2.21f,
+         [] {
+             float h;
+             CHeatLossCalculator::Flat(150, 75, 0, 10, 1, 0, 0.9f, h);
+             return h;
+         }},
+        {"flat facing down", 1.39f,
+         [] {
+             float h;
+             CHeatLossCalculator::Flat(150, 75, 0, 10, 2, 0, 0.9f, h);
+             return h;
+         }},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.run(), c.expected, 0.005) << c.name;
 }
@@ -180,8 +200,8 @@ TEST(Solve, WorkedDuctExamples) {
         float outerTemp;
     };
     const Case cases[] = {
-        {sgHorizontalDuct, ctHeatLossPerYear, 29.5f, 90.8f},       // hottest face: the bottom
-        {sgHorizontalDuct, ctCondensationControl, 29.5f, 83.4f},   // coldest face: the top
+        {sgHorizontalDuct, ctHeatLossPerYear, 29.5f, 90.8f},      // hottest face: the bottom
+        {sgHorizontalDuct, ctCondensationControl, 29.5f, 83.4f},  // coldest face: the top
         {sgHorizontalDuct, 0, 29.5f, 90.8f},
         {sgVerticalDuct, ctHeatLossPerYear, 30.9f, NAN},
     };
@@ -361,7 +381,8 @@ TEST(Solve, FailuresRaiseAndLeaveOutputsAsTheyWere) {
          errSubscript},
         {"wall as thick as the radius", [](PipeCase& c) { c.pipe->WallThicknessInches = 1.1875f; }, errDivisionByZero},
         {"wall thicker than the radius", [](PipeCase& c) { c.pipe->WallThicknessInches = 2.0f; }, errInvalidCall},
-        {"zero conductivity", [](PipeCase& c) { c.calc.InsulationLayers.Item(1)->B = 0, c.calc.InsulationLayers.Item(1)->A = 0; },
+        {"zero conductivity",
+         [](PipeCase& c) { c.calc.InsulationLayers.Item(1)->B = 0, c.calc.InsulationLayers.Item(1)->A = 0; },
          errDivisionByZero},
         {"duct with zero conductivity",
          [](PipeCase& c) {
@@ -370,7 +391,11 @@ TEST(Solve, FailuresRaiseAndLeaveOutputsAsTheyWere) {
              c.calc.InsulationLayers.Item(1)->B = 0;
          },
          errDivisionByZero},
-        {"film at absolute zero", [](PipeCase& c) { c.calc.AmbientTemp = -480.0f; c.calc.ProcessTemp = -500.0f; },
+        {"film at absolute zero",
+         [](PipeCase& c) {
+             c.calc.AmbientTemp = -480.0f;
+             c.calc.ProcessTemp = -500.0f;
+         },
          errInvalidCall},
     };
     for (const auto& c : cases) {

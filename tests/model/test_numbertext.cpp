@@ -102,8 +102,7 @@ TEST(FormatNumber, FixedPatterns) {
         {0, "#,###", ""},
         {-1234, "#,###", "-1,234"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
 TEST(FormatNumber, HalvesRoundAwayFromZeroOnTheExactValue) {
@@ -127,8 +126,7 @@ TEST(FormatNumber, HalvesRoundAwayFromZeroOnTheExactValue) {
         {1.005, "0.00", "1.00"},
         {0.0625, "0.000", "0.063"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
 TEST(FormatNumber, Scientific) {
@@ -137,13 +135,9 @@ TEST(FormatNumber, Scientific) {
         const char* text;
     };
     const Case cases[] = {
-        {38443612, "3.84E+07"},
-        {38300000, "3.83E+07"},
-        {123000, "1.23E+05"},
-        {1, "1.00E+00"},
-        {0, "0.00E+00"},
-        {-0.000123456, "-1.23E-04"},
-        {9995, "1.00E+04"},  // the exact half carries into the exponent
+        {38443612, "3.84E+07"}, {38300000, "3.83E+07"},      {123000, "1.23E+05"}, {1, "1.00E+00"},
+        {0, "0.00E+00"},        {-0.000123456, "-1.23E-04"}, {9995, "1.00E+04"},  // the exact half carries into the
+                                                                                  // exponent
         {1.5e100, "1.50E+100"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, "scientific"), c.text) << c.value;
@@ -173,22 +167,14 @@ TEST(ParseNumber, AcceptsTypedNumbers) {
         double value;
     };
     const Case cases[] = {
-        {"0", 0},
-        {"12", 12},
-        {"007", 7},
-        {" 12 ", 12},
-        {"\t-3.5\t", -3.5},
-        {"+4", 4},
-        {".5", 0.5},
-        {"5.", 5},
-        {"-.5", -0.5},
-        {"1e3", 1000},
-        {"1E+03", 1000},
-        {"2.5e-3", 0.0025},
-        {"38,440", 38440},
-        {"1,234,567.5", 1234567.5},
-        {"-1,000", -1000},
-        {"1e-400", 0},
+        {"0", 0},           {"12", 12},
+        {"007", 7},         {" 12 ", 12},
+        {"\t-3.5\t", -3.5}, {"+4", 4},
+        {".5", 0.5},        {"5.", 5},
+        {"-.5", -0.5},      {"1e3", 1000},
+        {"1E+03", 1000},    {"2.5e-3", 0.0025},
+        {"38,440", 38440},  {"1,234,567.5", 1234567.5},
+        {"-1,000", -1000},  {"1e-400", 0},
     };
     for (const auto& c : cases) {
         double v = -99;
@@ -200,10 +186,9 @@ TEST(ParseNumber, AcceptsTypedNumbers) {
 }
 
 TEST(ParseNumber, RejectsEverythingElse) {
-    for (const char* text : {"",      " ",     ".",     "abc",  "1,5",    "1e",    "1e+",
-                             "e5",    "+",     "-",     "--1",  "+-1",    "1 2",   "12abc",
-                             "1..2",  "1.2.3", "1,",    ",100", "1,00",   "1,000,00",
-                             "1000,000", "1e400", "-1e400", "inf", "nan", "0x10", "1.5%"}) {
+    for (const char* text : {"",     " ",        ".",        "abc",   "1,5",    "1e",   "1e+",   "e5",   "+",
+                             "-",    "--1",      "+-1",      "1 2",   "12abc",  "1..2", "1.2.3", "1,",   ",100",
+                             "1,00", "1,000,00", "1000,000", "1e400", "-1e400", "inf",  "nan",   "0x10", "1.5%"}) {
         double v = 0;
         EXPECT_FALSE(TryParseNumber(text, v)) << '"' << text << '"';
         EXPECT_FALSE(IsNumber(text)) << '"' << text << '"';

@@ -2,8 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QImage>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>

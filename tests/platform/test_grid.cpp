@@ -47,9 +47,14 @@ TEST(Grid, StartsWithOneFixedRowAndColumn) {
 TEST(Grid, CellsKeepTheirTextAndRefuseAddressesOutside) {
     Grid grid("flxResults");
     grid.SetCols(4);
-    grid.SetTextMatrix(0, 1, "Surface Temp\r(\xC2\xB0" "F)");
-    EXPECT_EQ(grid.TextMatrix(0, 1), "Surface Temp\r(\xC2\xB0" "F)");
-    EXPECT_EQ(grid.item(0, 1)->text(), QString::fromUtf8("Surface Temp\n(\xC2\xB0" "F)"));
+    grid.SetTextMatrix(0, 1,
+                       "Surface Temp\r(\xC2\xB0"
+                       "F)");
+    EXPECT_EQ(grid.TextMatrix(0, 1),
+              "Surface Temp\r(\xC2\xB0"
+              "F)");
+    EXPECT_EQ(grid.item(0, 1)->text(), QString::fromUtf8("Surface Temp\n(\xC2\xB0"
+                                                         "F)"));
     EXPECT_EQ(ErrorNumber([&] { grid.TextMatrix(2, 0); }), 381);
     EXPECT_EQ(ErrorNumber([&] { grid.SetTextMatrix(0, 4, "x"); }), 381);
     EXPECT_EQ(ErrorNumber([&] { grid.SetRow(2); }), 30009);

@@ -63,8 +63,13 @@ TEST(RtfReader, PlainTextOfTheConstructsTemplatesUse) {
         {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}{\\f1 Arial;}}\\f0\\fs20 x}", "x"},
         {"{\\rtf1{\\*\\generator Riched20 10.0;}{\\colortbl ;\\red255\\green0\\blue0;}y}", "y"},
         {"{\\rtf1 \\{a\\}\\\\}", "{a}\\"},
-        {"{\\rtf1 75\\'b0F \\'80}", "75\xC2\xB0" "F \xE2\x82\xAC"},
-        {"{\\rtf1 \\u937?5 {\\uc2\\u8364 ab}c}", "\xCE\xA9" "5 \xE2\x82\xAC" "c"},
+        {"{\\rtf1 75\\'b0F \\'80}",
+         "75\xC2\xB0"
+         "F \xE2\x82\xAC"},
+        {"{\\rtf1 \\u937?5 {\\uc2\\u8364 ab}c}",
+         "\xCE\xA9"
+         "5 \xE2\x82\xAC"
+         "c"},
         // One blank after a control word ends it; the next one is text.
         {"{\\rtf1 \\b bold\\b0  two}", "bold two"},
         {"{\\rtf1 a\r\nb\\par\r\n  c}", "ab\r\n  c"},
@@ -92,23 +97,31 @@ TEST(RtfReader, DocumentKeepsCharacterAndParagraphFormats) {
 TEST(RichTextBox, TemplateTagsReplacedInTheSourceSurviveSaveAndLoad) {
     QTemporaryDir dir;
     const QString templ = dir.filePath("ShortReportTemplate.rtf");
-    WriteBytes(templ, "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Courier New;}}\\f0 <CompanyName/>\\par "
-                      "Temp \xb0" "F <SurfaceTemp1/>\\par <CompanyName/>\\par}");
+    WriteBytes(templ,
+               "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Courier New;}}\\f0 <CompanyName/>\\par "
+               "Temp \xb0"
+               "F <SurfaceTemp1/>\\par <CompanyName/>\\par}");
     RichTextBox box("rchReport");
     box.LoadFile(templ.toStdString());
-    EXPECT_EQ(box.Text(), "<CompanyName/>\r\nTemp \xC2\xB0" "F <SurfaceTemp1/>\r\n<CompanyName/>\r\n");
+    EXPECT_EQ(box.Text(),
+              "<CompanyName/>\r\nTemp \xC2\xB0"
+              "F <SurfaceTemp1/>\r\n<CompanyName/>\r\n");
 
     std::string rtf = ReplaceAll(box.TextRTF(), "<CompanyName/>", "Acme \xCE\xA9 Ltd");
     rtf = ReplaceAll(rtf, "<SurfaceTemp1/>", "{\\b 104.5}");  // inserted as it stands
     box.SetTextRTF(rtf);
     EXPECT_EQ(box.TextRTF(), rtf);
-    const std::string expected = "Acme \xCE\xA9 Ltd\r\nTemp \xC2\xB0" "F 104.5\r\nAcme \xCE\xA9 Ltd\r\n";
+    const std::string expected =
+        "Acme \xCE\xA9 Ltd\r\nTemp \xC2\xB0"
+        "F 104.5\r\nAcme \xCE\xA9 Ltd\r\n";
     EXPECT_EQ(box.Text(), expected);
 
     const QString saved = dir.filePath("NewReport.rtf");
     box.SaveFile(saved.toStdString());
     const QByteArray bytes = ReadBytes(saved);
-    EXPECT_TRUE(bytes.contains("Temp \xb0" "F"));  // Windows-1252 on disk
+    EXPECT_TRUE(
+        bytes.contains("Temp \xb0"
+                       "F"));  // Windows-1252 on disk
     EXPECT_TRUE(bytes.contains("Acme \\u937? Ltd"));
     RichTextBox again("rchFullReport");
     again.LoadFile(saved.toStdString());
@@ -152,8 +165,7 @@ TEST(RichTextBox, SelPrintPrintsTheSelectionCountedInTextBytes) {
     box.SelPrint();
     box.SetSelStart(0);
     box.SelPrint();  // nothing selected: everything
-    EXPECT_EQ(fakes.Printer.Printed,
-              (std::vector<std::string>{"cd", "cd\nef", "ab\xC2\xB0\ncd\nef"}));
+    EXPECT_EQ(fakes.Printer.Printed, (std::vector<std::string>{"cd", "cd\nef", "ab\xC2\xB0\ncd\nef"}));
 
     fakes.Printer.Fail = true;
     EXPECT_EQ(ErrorNumber([&] { box.SelPrint(); }), 482);

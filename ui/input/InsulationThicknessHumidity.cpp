@@ -28,9 +28,9 @@ std::string TemperatureText(float fahrenheit, bool si) {
 }  // namespace
 
 void InsulationThicknessPage::SelectHumidityEntry(platform::TextBox* box, platform::Label* unit) {
-    for (auto [b, u] : {std::pair{txtWetBulbTemperature, lblWetBulbTemperature[1]},
-                        std::pair{txtRelativeHumidity, lblRelativeHumidity[1]},
-                        std::pair{txtDewPoint, lblDewPoint[1]}}) {
+    for (auto [b, u] :
+         {std::pair{txtWetBulbTemperature, lblWetBulbTemperature[1]},
+          std::pair{txtRelativeHumidity, lblRelativeHumidity[1]}, std::pair{txtDewPoint, lblDewPoint[1]}}) {
         b->SetEnabled(b == box);
         u->SetEnabled(u == unit);
     }

@@ -51,7 +51,6 @@ void SetVisible(std::initializer_list<QWidget*> widgets, bool visible) {
         if (w) w->setVisible(visible);
 }
 
-
 }  // namespace
 
 void InsulationThicknessPage::Attach(InputPageContext context) {
@@ -72,12 +71,32 @@ void InsulationThicknessPage::Attach(InputPageContext context) {
 
 void InsulationThicknessPage::cboInsulationThicknessCalculationType_Click() {
     try {
-        SetVisible({lblProcessTemp[0], lblProcessTemp[1], txtProcessTemp, lblPipeSize[0], cboPipeSize,
-                    lblMaxSurfaceTemp[0], lblMaxSurfaceTemp[1], txtMaxSurfaceTemp, fraCondensation,
-                    lblHeatFlowLimit[0], lblHeatFlowLimit[1], txtHeatFlowLimit, lblAnnualOperation[0],
-                    lblAnnualOperation[1], txtHoursPerYear, lblFuelType, cboFuelType, lblHeatContent[0],
-                    lblHeatContent[1], txtHeatContent, lblFuelCost[0], lblFuelCost[1], txtFuelCost,
-                    lblConversionEfficiency[0], lblConversionEfficiency[1], txtConversionEfficiency},
+        SetVisible({lblProcessTemp[0],
+                    lblProcessTemp[1],
+                    txtProcessTemp,
+                    lblPipeSize[0],
+                    cboPipeSize,
+                    lblMaxSurfaceTemp[0],
+                    lblMaxSurfaceTemp[1],
+                    txtMaxSurfaceTemp,
+                    fraCondensation,
+                    lblHeatFlowLimit[0],
+                    lblHeatFlowLimit[1],
+                    txtHeatFlowLimit,
+                    lblAnnualOperation[0],
+                    lblAnnualOperation[1],
+                    txtHoursPerYear,
+                    lblFuelType,
+                    cboFuelType,
+                    lblHeatContent[0],
+                    lblHeatContent[1],
+                    txtHeatContent,
+                    lblFuelCost[0],
+                    lblFuelCost[1],
+                    txtFuelCost,
+                    lblConversionEfficiency[0],
+                    lblConversionEfficiency[1],
+                    txtConversionEfficiency},
                    false);
 
         const int type = cboInsulationThicknessCalculationType->ListIndex();
@@ -97,7 +116,9 @@ void InsulationThicknessPage::cboInsulationThicknessCalculationType_Click() {
         case posPersonnelProtection:
             SetVisible({lblMaxSurfaceTemp[0], lblMaxSurfaceTemp[1], txtMaxSurfaceTemp}, true);
             break;
-        case posCondensationControl: SetVisible({fraCondensation}, true); break;
+        case posCondensationControl:
+            SetVisible({fraCondensation}, true);
+            break;
         case posHeatFlowLimitation:
             SetVisible({lblHeatFlowLimit[0], lblHeatFlowLimit[1], txtHeatFlowLimit}, true);
             break;
@@ -116,13 +137,13 @@ void InsulationThicknessPage::cboInsulationThicknessCalculationType_Click() {
         case posHeatLossPerYear:
             SetVisible({lblAnnualOperation[0], lblAnnualOperation[1], txtHoursPerYear}, true);
             break;
-        default: break;
+        default:
+            break;
         }
 
         const int geometry = cboSurfaceGeometries->ListIndex();
         if (geometry >= 0 && geometry <= kLastPipeOrTube) SetVisible({lblPipeSize[0], cboPipeSize}, true);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void InsulationThicknessPage::cboSurfaceGeometries_Click() {
@@ -202,16 +223,14 @@ void InsulationThicknessPage::cboFuelType_Click() {
         float heat = checked::Div(BtuToJoules(fuel.BTU), divisor);
         txtHeatContent->SetText(NumberText(RoundSignificant(heat)));
         txtFuelCost->SetText(FormatNumber(checked::Div(fuel.Cost, divisor), "0.00"));
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void InsulationThicknessPage::txtProcessTemp_LostFocus() {
     try {
         if (!IsNumber(txtProcessTemp->Text())) return;
         ShowTemperatureCautions(cboInsulation->Text());
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void InsulationThicknessPage::ShowTemperatureCautions(const std::string& insulationName) {

@@ -159,9 +159,9 @@ void InsulationThicknessPage::CreateGoalAndGeometryInputs() {
     lblCalculationType = NewLabel("lblCalculationType", f, "Calculation Type:", kLeftLabel, kRow[0], kLeftLabelWidth);
     cboInsulationThicknessCalculationType =
         NewList("cboInsulationThicknessCalculationType", f, kLeftField, kRow[0], kLeftListWidth);
-    for (const char* type : {"Personnel Protection", "Condensation Control", "Heat Flow Limitation",
-                             "Interface Temperatures", "Heat Loss Per Year", "Heat Loss Per Hour",
-                             "Insulation Thickness Table"})
+    for (const char* type :
+         {"Personnel Protection", "Condensation Control", "Heat Flow Limitation", "Interface Temperatures",
+          "Heat Loss Per Year", "Heat Loss Per Hour", "Insulation Thickness Table"})
         cboInsulationThicknessCalculationType->AddItem(type);
 
     LoadLabel(lblSurfaceGeometry, 0, f, "System Application:", kLeftLabel, kRow[1], kLeftLabelWidth);
@@ -331,8 +331,7 @@ void InsulationThicknessPage::CreateLayerGrid() {
 
     platform::PictureBox* button = picDropDown.Load(0, f);
     button->SetPicture(DropDownPicture());
-    Place(button, materialLeft + kLayerColWidth[2] - kDropDownWidth, firstRowTop, kDropDownWidth,
-          kDropDownHeight);
+    Place(button, materialLeft + kLayerColWidth[2] - kDropDownWidth, firstRowTop, kDropDownWidth, kDropDownHeight);
 
     Hide({cboBaseMetals, cboInsulation, cboJacketMaterials, txtInches, button});
 }
@@ -340,8 +339,7 @@ void InsulationThicknessPage::CreateLayerGrid() {
 void InsulationThicknessPage::FormatLayerGrid() {
     platform::Grid* grid = flxInsulationLayers;
     static const std::array<const char*, 5> heading = {"#", "Type", "Name", "Lock Thickness", "Thickness, Inches"};
-    static const std::array<Align, 5> align = {Align::Center, Align::Left, Align::Left, Align::Center,
-                                               Align::Center};
+    static const std::array<Align, 5> align = {Align::Center, Align::Left, Align::Left, Align::Center, Align::Center};
     for (int c = 0; c < 5; ++c) grid->SetTextMatrix(0, c, heading[c]);
     // The narrow lock and thickness headings take two lines of the tall heading row.
     grid->setWordWrap(true);

@@ -46,8 +46,7 @@ template <class F>
 void Silently(F&& body) {
     try {
         body();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 }  // namespace

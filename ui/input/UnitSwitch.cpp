@@ -27,15 +27,14 @@ namespace {
 // The report's surfaces 1 to 26 are the first 26 pipe sizes of the library.
 constexpr int kPipeSurfaces = 26;
 
-
 constexpr const char* kHeatContentSI[] = {"J/m^3", "J/l", "J/l", "J/tonne", "J/kwh"};
 constexpr const char* kFuelCostSI[] = {"$/m^3", "$/l", "$/l", "$/tonne", "$/kwh"};
-constexpr const char* kReportFuelCostSI[] = {"First Year Cost ($/Mm^3):", "First Year Cost ($/l):",
-                                             "First Year Cost ($/l):", "First Year Cost ($/tonne):",
-                                             "First Year Cost ($/kwh):"};
-constexpr const char* kReportHeatingValueSI[] = {"Heating Value (J/m^3):", "Heating Value (J/l):",
-                                                 "Heating Value (J/l):", "Heating Value (J/tonne):",
-                                                 "Heating Value (J/kwh):"};
+constexpr const char* kReportFuelCostSI[] = {
+    "First Year Cost ($/Mm^3):", "First Year Cost ($/l):", "First Year Cost ($/l):", "First Year Cost ($/tonne):",
+    "First Year Cost ($/kwh):"};
+constexpr const char* kReportHeatingValueSI[] = {
+    "Heating Value (J/m^3):", "Heating Value (J/l):", "Heating Value (J/l):", "Heating Value (J/tonne):",
+    "Heating Value (J/kwh):"};
 
 struct Caption {
     int Label4;
@@ -54,7 +53,6 @@ constexpr Caption kWizardCaptions[] = {
     {54, "Wet Bulb Design Temperature (F):", "Wet Bulb Design Temperature (C):"},
     {56, "Cost of Chiller Make-Up Water ($/1000 gallons):", "Cost of Chiller Make-Up Water ($/1000 liters):"},
 };
-
 
 using TextConversion = float (*)(std::string_view);
 struct Quantity {
@@ -99,9 +97,10 @@ std::string Thickness(const std::string& text, bool si) {
     if (text.empty()) return text;
     if (si) {
         return text == DefaultFixedThickness(false) ? DefaultFixedThickness(true)
-                                                : FormatNumber(InchesToMillimeters(text), "0.00");
+                                                    : FormatNumber(InchesToMillimeters(text), "0.00");
     }
-    return text == DefaultFixedThickness(true) ? DefaultFixedThickness(false) : FormatNumber(MillimetersToInches(text), "0.00");
+    return text == DefaultFixedThickness(true) ? DefaultFixedThickness(false)
+                                               : FormatNumber(MillimetersToInches(text), "0.00");
 }
 
 }  // namespace
@@ -127,8 +126,7 @@ void UnitSwitch::UnitsChange(const std::string& UnitSystem) {
         SetMenuChecks(si);
         WriteCaptions(si);
         if (change) ConvertValues(si, true);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void UnitSwitch::SetMenuChecks(bool si) {
@@ -284,8 +282,7 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
         };
     };
     convert(w.txtReportPipeInsulationPrice, price(si ? FeetToMeters(1.0) : MetersToFeet(1.0)));
-    convert(w.txtReportBoardInsulationPrice,
-            price(si ? SquareFeetToSquareMeters(1.0) : SquareMetersToSquareFeet(1.0)));
+    convert(w.txtReportBoardInsulationPrice, price(si ? SquareFeetToSquareMeters(1.0) : SquareMetersToSquareFeet(1.0)));
 
     convert(w.txtReportExistingInsulationThickness, length);
     convert(w.txtChillerWetBulbTemperature, Through(kTemperature, si, "0"));

@@ -60,14 +60,13 @@ void FuelTypesPage::SetupGrids() {
                          {"Cost Units", 1000, Align::Right},
                          {"BTU", 750, Align::Right},
                          {"BTU Units", 1000, Align::Right}});
-    SetupGrid(*flxPollutants, {{"ID", 500, Align::Center},
-                               {"Name", 1000, Align::Left},
-                               {"Lbs / 10^6 Btu", 1150, Align::Center}});
+    SetupGrid(*flxPollutants,
+              {{"ID", 500, Align::Center}, {"Name", 1000, Align::Left}, {"Lbs / 10^6 Btu", 1150, Align::Center}});
 }
 
 void FuelTypesPage::FillGrid(const CApplication& app) {
     FillLibraryGrid(*flxFuel, *app.Fuels, [](const CFuel& f) {
-        return std::vector<std::string>{f.Name,     FlagText(f.Active), f.CreatedBy, FormatNumber(f.Cost, "0.00"),
+        return std::vector<std::string>{f.Name,      FlagText(f.Active), f.CreatedBy, FormatNumber(f.Cost, "0.00"),
                                         f.CostUnits, NumberText(f.BTU),  f.BTUUnits};
     });
 }

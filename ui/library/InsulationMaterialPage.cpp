@@ -86,9 +86,8 @@ void InsulationMaterialPage::SetupGrids() {
                                        {"Created By", 1000, {}},
                                        {"Type", 750, {}},
                                        {"Max Temp", 1000, {}}});
-    SetupGrid(*flxTemperaturePoints, {{"Row", 500, Align::Center},
-                                      {"Temperature", 1000, {}},
-                                      {"Conductivity", 1000, {}}});
+    SetupGrid(*flxTemperaturePoints,
+              {{"Row", 500, Align::Center}, {"Temperature", 1000, {}}, {"Conductivity", 1000, {}}});
 }
 
 void InsulationMaterialPage::FillGrid(const CApplication& app) {

@@ -33,7 +33,8 @@ JacketMaterialsPage::JacketMaterialsPage(QWidget* parent) : Frame("fraData(33)",
 
     flxJacket = new platform::Grid("flxJacket", fraJacketMaterials);
     MakeGridShape(*flxJacket, 5);
-    Place(*flxJacket, kGridLeft, kGridTop, WidthTwips(*fraJacketMaterials) - 300, HeightTwips(*fraJacketMaterials) - 840);
+    Place(*flxJacket, kGridLeft, kGridTop, WidthTwips(*fraJacketMaterials) - 300,
+          HeightTwips(*fraJacketMaterials) - 840);
 
     ApplyLayout();
 }

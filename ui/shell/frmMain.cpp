@@ -169,7 +169,8 @@ void frmMain::CreateMenus() {
     mnuHelpAbout = AddItem(mnuHelp, "mnuHelpAbout", "About");
 
     auto handle = [this](QAction* action, void (frmMain::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { platform::RunUserHandler([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { platform::RunUserHandler([this, handler] { (this->*handler)(); }); });
     };
     handle(mnuFileOpen, &frmMain::mnuFileOpen_Click);
     handle(mnuFileSave, &frmMain::mnuFileSave_Click);
@@ -223,10 +224,18 @@ void frmMain::CreatePanels() {
             item->setCursor(Qt::PointingHandCursor);
             item->OnClick = [this, c, i] {
                 switch (c) {
-                case 0: imgMenu0_Click(i); break;
-                case 1: imgMenu1_Click(i); break;
-                case 2: imgMenu2_Click(i); break;
-                default: imgMenu3_Click(i); break;
+                case 0:
+                    imgMenu0_Click(i);
+                    break;
+                case 1:
+                    imgMenu1_Click(i);
+                    break;
+                case 2:
+                    imgMenu2_Click(i);
+                    break;
+                default:
+                    imgMenu3_Click(i);
+                    break;
                 }
             };
             // The items of category 1 have no hover pictures.
@@ -286,8 +295,12 @@ void frmMain::CreatePages() {
     mInputPage->Attach(std::move(context));
     mInputPage->mLayerGrid.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
     mReportWizard->mInputHandlers.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
-    UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); }, mInputPage, mReportWizard,
-                            [this] { LoadPipeSizes(); }, mnuUnitsEnglish, mnuUnitsSI};
+    UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
+                            mInputPage,
+                            mReportWizard,
+                            [this] { LoadPipeSizes(); },
+                            mnuUnitsEnglish,
+                            mnuUnitsSI};
     mUnitSwitch = std::make_unique<UnitSwitch>(std::move(units));
     mResultsPage->mAuditFile.Attach({[this]() -> CApplication& { return *mcApplication(); }, &CommonDialog1,
                                      msProgramFolder, mInputPage->txtItemDescription,
@@ -449,8 +462,7 @@ void frmMain::Form_Unload() {
     if (!mApplication || !mApplication->ConfigurationLoaded()) return;
     try {
         mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 // Open, Save, Export Report and Print Report reach their operations once the

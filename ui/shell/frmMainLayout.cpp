@@ -92,8 +92,7 @@ void frmMain::ResizeControls() {
         mFuelTypesPage->ApplyLayout();
         mJacketMaterialsPage->ApplyLayout();
         mBaseMetalsPage->ApplyLayout();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 }  // namespace lagwell

@@ -77,7 +77,8 @@ void frmMain::LoadDropdowns() {
         LoadPipeSizes();
 
         Empty(*wizard.cboReportRegionalProductivity);
-        for (const auto& factor : *app.ProductivityFactors) wizard.cboReportRegionalProductivity->AddItem(factor->Region);
+        for (const auto& factor : *app.ProductivityFactors)
+            wizard.cboReportRegionalProductivity->AddItem(factor->Region);
 
         Empty(*wizard.cboReportInstallationComplexity);
         for (const char* complexity : {"Complex", "Average", "Simple", "Very Simple"})
@@ -140,8 +141,7 @@ void frmMain::LoadPipeSizes() {
                 return;
             }
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 }  // namespace lagwell

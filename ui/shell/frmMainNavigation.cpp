@@ -42,11 +42,16 @@ void ShowElements(Array& array, std::initializer_list<int> indexes, bool visible
 
 platform::ControlArray<platform::ImageBox>& frmMain::MenuImages(int16_t category) {
     switch (category) {
-    case 0: return imgMenu0;
-    case 1: return imgMenu1;
-    case 2: return imgMenu2;
-    case 3: return imgMenu3;
-    default: platform::Raise(platform::errBadIndex);
+    case 0:
+        return imgMenu0;
+    case 1:
+        return imgMenu1;
+    case 2:
+        return imgMenu2;
+    case 3:
+        return imgMenu3;
+    default:
+        platform::Raise(platform::errBadIndex);
     }
 }
 
@@ -103,8 +108,7 @@ void frmMain::UpdateCategory(int16_t Index) {
         picMain->SetBackColor(fraMenu[Index]->BackColor());
         fraMenu[Index]->SetVisible(true);
         UpdateMenu(0);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void frmMain::UpdateMenu(int16_t Index) {
@@ -124,8 +128,7 @@ void frmMain::UpdateMenu(int16_t Index) {
 
         cmdBack[6]->SetEnabled(true);
         ShowPageOfCode();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 // The selection's own settings of the input page, by page code.
@@ -202,9 +205,14 @@ void frmMain::ShowPageOfCode() {
     switch (code) {
     case 1:
     case 2:
-    case 10: page = 0; break;
-    case 20: page = 11; break;
-    default: break;
+    case 10:
+        page = 0;
+        break;
+    case 20:
+        page = 11;
+        break;
+    default:
+        break;
     }
     auto it = fraData.find(page);
     if (it == fraData.end()) return;
@@ -220,11 +228,10 @@ void frmMain::ShowPage(int16_t page) {
         const QColor color = mlCurrentCategory >= 0 && mlCurrentCategory < kCategories
                                  ? kCategoryDesign[mlCurrentCategory].HeaderColor
                                  : QColor(0, 0, 0);
-        SetHeader(color, mcApplication()->HeaderText(static_cast<int16_t>(page / 100),
-                                                     static_cast<int16_t>((page % 100) / 10),
-                                                     static_cast<int16_t>(page % 10)));
-    } catch (const std::exception&) {
-    }
+        SetHeader(color,
+                  mcApplication()->HeaderText(static_cast<int16_t>(page / 100), static_cast<int16_t>((page % 100) / 10),
+                                              static_cast<int16_t>(page % 10)));
+    } catch (const std::exception&) {}
 }
 
 void frmMain::imgCategoryButtons_MouseMove(int16_t Index) {

@@ -76,9 +76,8 @@ struct Harness {
         page = new InsulationThicknessPage(picMain.get());
 
         for (int32_t i = 1; i <= app.SurfaceGeometries->Count(); ++i)
-            page->cboSurfaceGeometries->SetItemData(page->cboSurfaceGeometries->AddItem(
-                                                        app.SurfaceGeometries->Item(i)->Name),
-                                                    i);
+            page->cboSurfaceGeometries->SetItemData(
+                page->cboSurfaceGeometries->AddItem(app.SurfaceGeometries->Item(i)->Name), i);
         FillFuels();
         for (int32_t i = 1; i <= app.Insulations->Count(); ++i)
             if (app.Insulations->Item(i)->Active)
@@ -86,7 +85,7 @@ struct Harness {
 
         messages.Snapshot = [this](const std::string& text) {
             return MessageShown{text, page->cboInsulationThicknessCalculationType->ListIndex(),
-                         page->cboSurfaceGeometries->ListIndex(), Visible("txtProcessTemp"), pipeSizeLoads};
+                                page->cboSurfaceGeometries->ListIndex(), Visible("txtProcessTemp"), pipeSizeLoads};
         };
         platform::Services::Install(&messages);
 
@@ -125,9 +124,7 @@ struct Harness {
         for (const auto& m : members) EXPECT_EQ(Visible(m), first) << group << ": " << m;
         return first;
     }
-    std::string Text(const std::string& box) const {
-        return static_cast<platform::TextBox*>(Find(box))->Text();
-    }
+    std::string Text(const std::string& box) const { return static_cast<platform::TextBox*>(Find(box))->Text(); }
     void Type(const std::string& box, const std::string& text) {
         static_cast<platform::TextBox*>(Find(box))->SetText(text);
     }
@@ -302,8 +299,7 @@ TEST(GeometryLayout, DuctCaptionsFollowTheLastDuctAndKeepTheSizes) {
     h.page->cboSurfaceGeometries->SetListIndex(8);
     EXPECT_EQ(captions(), std::make_pair(std::string("Duct Width:"), std::string("Duct Depth:")));
     h.page->cboSurfaceGeometries->SetListIndex(7);
-    EXPECT_EQ(captions(),
-              std::make_pair(std::string("Duct Horiz. Dimension:"), std::string("Duct Vert. Dimension:")));
+    EXPECT_EQ(captions(), std::make_pair(std::string("Duct Horiz. Dimension:"), std::string("Duct Vert. Dimension:")));
     h.page->cboSurfaceGeometries->SetListIndex(4);
     EXPECT_FALSE(h.GroupVisible("duct"));
     EXPECT_EQ(captions().first, "Duct Horiz. Dimension:");
@@ -365,8 +361,8 @@ TEST(FuelFill, EnglishAndSIByListPosition) {
         // 12500 × 1055.87 / 0.90718 = 14,548,793 to a step of 10,000; 150 / 0.90718.
         {"SI coal", true, 3, none, "1.455E+07", "165.35", "78", "J/tonne", "$/tonne"},
         // 3412 × 1055.87 = 3,602,628 to a step of 10,000; the price stays.
-        {"SI electricity", true, 4, [](CApplication& a) { a.Fuels->Item(5)->Cost = 0.1f; }, "3600000", "0.10",
-         "100", "J/kwh", "$/kwh"},
+        {"SI electricity", true, 4, [](CApplication& a) { a.Fuels->Item(5)->Cost = 0.1f; }, "3600000", "0.10", "100",
+         "J/kwh", "$/kwh"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -459,7 +455,8 @@ TEST(ProcessTemperatureCautions, ShownWhenTheBoxIsLeft) {
 
 TEST(ProcessTemperatureCautions, NeedAMaterialOfTheLibraryByExactName) {
     Harness h;
-    h.page->cboInsulation->SetListIndex(h.page->cboInsulation->AddItem("mineral fiber board, type ia/ib (glass), astm c612"));
+    h.page->cboInsulation->SetListIndex(
+        h.page->cboInsulation->AddItem("mineral fiber board, type ia/ib (glass), astm c612"));
     h.Type("txtProcessTemp", "2000");
     h.Leave("txtProcessTemp");
     EXPECT_TRUE(h.messages.Shown.empty());
@@ -476,9 +473,7 @@ struct HumidityHarness : Harness {
     HumidityHarness() {
         for (const char* box : {"txtWetBulbTemperature", "txtRelativeHumidity", "txtDewPoint"}) Type(box, "");
     }
-    void Choose(const std::string& option) {
-        static_cast<platform::OptionButton*>(Find(option))->SetValue(true);
-    }
+    void Choose(const std::string& option) { static_cast<platform::OptionButton*>(Find(option))->SetValue(true); }
     std::vector<std::string> Boxes() const {
         return {Text("txtWetBulbTemperature"), Text("txtRelativeHumidity"), Text("txtDewPoint")};
     }
@@ -497,22 +492,57 @@ TEST(HumidityInputs, EnteredValueGivesTheOtherTwo) {
         Boxes want;
     };
     const Case cases[] = {
-        {"wet bulb 60 at 75", false, "optWetBulbTemperature", "75", "txtWetBulbTemperature", "60",
+        {"wet bulb 60 at 75",
+         false,
+         "optWetBulbTemperature",
+         "75",
+         "txtWetBulbTemperature",
+         "60",
          {"60", "41.2", "49.8"}},
         {"saturated", false, "optWetBulbTemperature", "75", "txtWetBulbTemperature", "75", {"75", "100.0", "75.0"}},
-        {"rel. humidity 50 at 75", false, "optRelativeHumidity", "75", "txtRelativeHumidity", "50",
+        {"rel. humidity 50 at 75",
+         false,
+         "optRelativeHumidity",
+         "75",
+         "txtRelativeHumidity",
+         "50",
          {"62.6", "50", "55.1"}},
-        {"air that cannot exist", false, "optWetBulbTemperature", "75", "txtWetBulbTemperature", "40",
+        {"air that cannot exist",
+         false,
+         "optWetBulbTemperature",
+         "75",
+         "txtWetBulbTemperature",
+         "40",
          {"40", "0.0", "0.0"}},
-        {"air that cannot exist, SI", true, "optWetBulbTemperature", "23.88889", "txtWetBulbTemperature",
-         "4.444444", {"4.444444", "0.0", "-17.8"}},
+        {"air that cannot exist, SI",
+         true,
+         "optWetBulbTemperature",
+         "23.88889",
+         "txtWetBulbTemperature",
+         "4.444444",
+         {"4.444444", "0.0", "-17.8"}},
         // 75 °F with 50 %: wet bulb 62.6 °F is 17.0 °C, dew point 55.1 °F is 12.8 °C.
-        {"rel. humidity 50, SI", true, "optRelativeHumidity", "23.88889", "txtRelativeHumidity", "50",
+        {"rel. humidity 50, SI",
+         true,
+         "optRelativeHumidity",
+         "23.88889",
+         "txtRelativeHumidity",
+         "50",
          {"17.0", "50", "12.8"}},
-        {"saturated, SI", true, "optWetBulbTemperature", "23.88889", "txtWetBulbTemperature", "23.88889",
+        {"saturated, SI",
+         true,
+         "optWetBulbTemperature",
+         "23.88889",
+         "txtWetBulbTemperature",
+         "23.88889",
          {"23.88889", "100.0", "23.9"}},
         {"dew point at 0 °F fails", false, "optDewPoint", "0", "txtDewPoint", "-10", {"", "0.0", "-10"}},
-        {"rel. humidity out of reach", false, "optRelativeHumidity", "75", "txtRelativeHumidity", "-50",
+        {"rel. humidity out of reach",
+         false,
+         "optRelativeHumidity",
+         "75",
+         "txtRelativeHumidity",
+         "-50",
          {"", "-50", ""}},
         {"dew point search at its step limit", false, "optDewPoint", "20", "txtDewPoint", "45", {"", "0.0", "45"}},
     };

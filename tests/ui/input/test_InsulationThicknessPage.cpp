@@ -99,14 +99,22 @@ const std::vector<ControlCase> kControls = {
 
 bool IsKind(QWidget* w, Kind kind) {
     switch (kind) {
-    case Kind::Label: return dynamic_cast<platform::Label*>(w) != nullptr;
-    case Kind::TextBox: return dynamic_cast<platform::TextBox*>(w) != nullptr;
-    case Kind::ComboBox: return dynamic_cast<platform::ComboBox*>(w) != nullptr;
-    case Kind::Option: return dynamic_cast<platform::OptionButton*>(w) != nullptr;
-    case Kind::Button: return dynamic_cast<platform::Button*>(w) != nullptr;
-    case Kind::Frame: return dynamic_cast<platform::Frame*>(w) != nullptr;
-    case Kind::Grid: return dynamic_cast<platform::Grid*>(w) != nullptr;
-    case Kind::Picture: return dynamic_cast<platform::PictureBox*>(w) != nullptr;
+    case Kind::Label:
+        return dynamic_cast<platform::Label*>(w) != nullptr;
+    case Kind::TextBox:
+        return dynamic_cast<platform::TextBox*>(w) != nullptr;
+    case Kind::ComboBox:
+        return dynamic_cast<platform::ComboBox*>(w) != nullptr;
+    case Kind::Option:
+        return dynamic_cast<platform::OptionButton*>(w) != nullptr;
+    case Kind::Button:
+        return dynamic_cast<platform::Button*>(w) != nullptr;
+    case Kind::Frame:
+        return dynamic_cast<platform::Frame*>(w) != nullptr;
+    case Kind::Grid:
+        return dynamic_cast<platform::Grid*>(w) != nullptr;
+    case Kind::Picture:
+        return dynamic_cast<platform::PictureBox*>(w) != nullptr;
     }
     return false;
 }
@@ -215,8 +223,8 @@ TEST_F(InsulationThicknessPageTest, DesignCaptionsAndTexts) {
 }
 
 TEST_F(InsulationThicknessPageTest, FixedListsAreFilledAndNothingIsSelected) {
-    const std::vector<std::string> types = {"Personnel Protection",   "Condensation Control", "Heat Flow Limitation",
-                                            "Interface Temperatures", "Heat Loss Per Year",   "Heat Loss Per Hour",
+    const std::vector<std::string> types = {"Personnel Protection",      "Condensation Control", "Heat Flow Limitation",
+                                            "Interface Temperatures",    "Heat Loss Per Year",   "Heat Loss Per Hour",
                                             "Insulation Thickness Table"};
     ASSERT_EQ(page->cboInsulationThicknessCalculationType->ListCount(), 7);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(page->cboInsulationThicknessCalculationType->List(i), types[i]);
@@ -225,9 +233,9 @@ TEST_F(InsulationThicknessPageTest, FixedListsAreFilledAndNothingIsSelected) {
     EXPECT_EQ(page->cboSystemUnits->List(1), "US Elastomeric");
     EXPECT_EQ(page->cboInsulationThicknessCalculationType->ListIndex(), -1);
     EXPECT_EQ(page->cboSystemUnits->ListIndex(), -1);
-    for (platform::ComboBox* library : {page->cboSurfaceGeometries, page->cboPipeSize, page->cboFuelType,
-                                        page->cboReportingUnits, page->cboBaseMetals, page->cboInsulation,
-                                        page->cboJacketMaterials})
+    for (platform::ComboBox* library :
+         {page->cboSurfaceGeometries, page->cboPipeSize, page->cboFuelType, page->cboReportingUnits,
+          page->cboBaseMetals, page->cboInsulation, page->cboJacketMaterials})
         EXPECT_EQ(library->ListCount(), 0) << library->Name();
 }
 
@@ -244,14 +252,37 @@ TEST_F(InsulationThicknessPageTest, HumidityDesignState) {
 }
 
 TEST_F(InsulationThicknessPageTest, DesignVisibility) {
-    const std::set<std::string> hidden = {
-        "Label3", "cboReportingUnits", "lblDuctWidth(0)", "txtDuctWidth", "lblDuctWidth(1)", "lblDuctDepth(0)",
-        "txtDuctDepth", "lblDuctDepth(1)", "lblHeatFlowLimit(0)", "txtHeatFlowLimit", "lblHeatFlowLimit(1)",
-        "lblAnnualOperation(0)", "txtHoursPerYear", "lblAnnualOperation(1)", "fraCondensation", "lblFuelType",
-        "cboFuelType", "lblHeatContent(0)", "txtHeatContent", "lblHeatContent(1)", "lblFuelCost(0)",
-        "txtFuelCost", "lblFuelCost(1)", "lblConversionEfficiency(0)", "txtConversionEfficiency",
-        "lblConversionEfficiency(1)", "cboBaseMetals", "cboInsulation", "cboJacketMaterials", "txtInches",
-        "picDropDown(0)"};
+    const std::set<std::string> hidden = {"Label3",
+                                          "cboReportingUnits",
+                                          "lblDuctWidth(0)",
+                                          "txtDuctWidth",
+                                          "lblDuctWidth(1)",
+                                          "lblDuctDepth(0)",
+                                          "txtDuctDepth",
+                                          "lblDuctDepth(1)",
+                                          "lblHeatFlowLimit(0)",
+                                          "txtHeatFlowLimit",
+                                          "lblHeatFlowLimit(1)",
+                                          "lblAnnualOperation(0)",
+                                          "txtHoursPerYear",
+                                          "lblAnnualOperation(1)",
+                                          "fraCondensation",
+                                          "lblFuelType",
+                                          "cboFuelType",
+                                          "lblHeatContent(0)",
+                                          "txtHeatContent",
+                                          "lblHeatContent(1)",
+                                          "lblFuelCost(0)",
+                                          "txtFuelCost",
+                                          "lblFuelCost(1)",
+                                          "lblConversionEfficiency(0)",
+                                          "txtConversionEfficiency",
+                                          "lblConversionEfficiency(1)",
+                                          "cboBaseMetals",
+                                          "cboInsulation",
+                                          "cboJacketMaterials",
+                                          "txtInches",
+                                          "picDropDown(0)"};
     for (const auto& c : kControls) {
         QWidget* w = Find(c.name);
         ASSERT_NE(w, nullptr) << c.name;
@@ -339,8 +370,8 @@ TEST_F(InsulationThicknessPageTest, ApplyLayoutSetsHeightsFromContainers) {
     const LayoutCase cases[] = {
         {7005, 6825, 3585, 2745},
         {9000, 8820, 5580, 4740},
-        {3750, 3570, 330, 0},   // the grid would be -510: the layout ends there
-        {3000, 2820, 0, 0},     // the layer frame would be -420
+        {3750, 3570, 330, 0},  // the grid would be -510: the layout ends there
+        {3000, 2820, 0, 0},    // the layer frame would be -420
     };
     for (const auto& c : cases) {
         InsulationThicknessPage fresh(picMain.get());
@@ -419,14 +450,17 @@ TEST_F(InsulationThicknessPageTest, CaptionsFitOnOneLine) {
 
     // Captions that the handlers and the unit switch write later.
     const std::vector<std::pair<platform::Label*, std::string>> later = {
-        {page->lblDuctWidth[0], "Duct Horiz. Dimension:"}, {page->lblDuctDepth[0], "Duct Vert. Dimension:"},
-        {page->lblPipeSize[0], "NTS Tube Size:"},          {page->lblHeatFlowLimit[1], "W/m^2"},
-        {page->lblWindSpeed[1], "m/s"},                    {page->lblDuctWidth[1], "mm"},
-        {page->lblHeatContent[1], "J/tonne"},              {page->lblFuelCost[1], "$/Mm^3"},
+        {page->lblDuctWidth[0], "Duct Horiz. Dimension:"},
+        {page->lblDuctDepth[0], "Duct Vert. Dimension:"},
+        {page->lblPipeSize[0], "NTS Tube Size:"},
+        {page->lblHeatFlowLimit[1], "W/m^2"},
+        {page->lblWindSpeed[1], "m/s"},
+        {page->lblDuctWidth[1], "mm"},
+        {page->lblHeatContent[1], "J/tonne"},
+        {page->lblFuelCost[1], "$/Mm^3"},
     };
     for (const auto& [label, caption] : later)
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(QString::fromStdString(caption)), label->width())
-            << caption;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(QString::fromStdString(caption)), label->width()) << caption;
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ constexpr const char* kDuctWrapNote =
     "For duct wrap material, the thickness that is entered should be the nominal packaged thickness.  All "
     "calculations will assume that the installed thickness is 75% of the nominal thickness.";
 
-constexpr const char* kBoard = "Mineral Fiber Board, Type IA/IB (glass), ASTM C612";  // 0 to 450 °F
-constexpr const char* kCalSil = "Calcium Silicate Pipe and Block, Type I, ASTM C533";  // 80 to 1200 °F
+constexpr const char* kBoard = "Mineral Fiber Board, Type IA/IB (glass), ASTM C612";       // 0 to 450 °F
+constexpr const char* kCalSil = "Calcium Silicate Pipe and Block, Type I, ASTM C533";      // 80 to 1200 °F
 constexpr const char* kDuctWrap = "Fiber Glass Duct Wrap, 0.75 pcf, ASTM C1290 Type III";  // 40 to 250 °F
-constexpr const char* kPipeTypeI = "Mineral Fiber Pipe, Type I (glass), ASTM C547";  // 0 to 850 °F
+constexpr const char* kPipeTypeI = "Mineral Fiber Pipe, Type I (glass), ASTM C547";        // 0 to 850 °F
 
 void SendClick(QWidget* target, const QPoint& at) {
     const QPointF p(at);
@@ -158,9 +158,16 @@ TEST_F(LayerGridTest, ARefillWritesEachListOnlyIntoItsOwnCell) {
         int row, col;
         bool insulationCell;
     };
-    for (const Case& c : std::vector<Case>{
-             {1, 1, false}, {1, 2, false}, {2, 1, false}, {2, 2, true}, {2, 3, false}, {2, 4, false},
-             {3, 2, true}, {3, 3, false}, {4, 1, false}, {4, 2, false}}) {
+    for (const Case& c : std::vector<Case>{{1, 1, false},
+                                           {1, 2, false},
+                                           {2, 1, false},
+                                           {2, 2, true},
+                                           {2, 3, false},
+                                           {2, 4, false},
+                                           {3, 2, true},
+                                           {3, 3, false},
+                                           {4, 1, false},
+                                           {4, 2, false}}) {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
         grid->SetTextMatrix(1, 2, "old metal");
         grid->SetTextMatrix(4, 2, "old jacket");
@@ -202,8 +209,7 @@ TEST_F(LayerGridTest, ChoosingFromEachListWritesItsTextIntoTheClickedCell) {
     EXPECT_TRUE(baseMetals->Visible());
     EXPECT_EQ(baseMetals->ListIndex(), 0);
     EXPECT_TRUE(Find<QWidget>("picDropDown(1)")->isHidden());
-    EXPECT_EQ(baseMetals->y(), grid->y() + grid->visualRect(grid->model()->index(1, 2)).top() +
-                                   grid->viewport()->y());
+    EXPECT_EQ(baseMetals->y(), grid->y() + grid->visualRect(grid->model()->index(1, 2)).top() + grid->viewport()->y());
     Choose(baseMetals, 2);
     EXPECT_EQ(grid->TextMatrix(1, 2), "Copper (tarnished or oxidized)");
     EXPECT_FALSE(Find<QWidget>("picDropDown(1)")->isHidden());
@@ -289,8 +295,8 @@ TEST_F(LayerGridTest, AddPutsANewOutermostLayerAboveTheJacket) {
         bool interfaceTemperatures;
         const char* thickness;
     };
-    for (const Case& c : std::vector<Case>{{false, false, "1.5"}, {true, false, "40.0"}, {false, true, "1.5"},
-                                           {true, true, "40.0"}}) {
+    for (const Case& c :
+         std::vector<Case>{{false, false, "1.5"}, {true, false, "40.0"}, {false, true, "1.5"}, {true, true, "40.0"}}) {
         SCOPED_TRACE(std::to_string(c.si) + std::to_string(c.interfaceTemperatures));
         Start();
         App().SI = c.si;

@@ -31,8 +31,7 @@ TEST_F(ReportHandlersTest, ChangeBoxesStoreEnglishUnits) {
         {w.txtChillerWetBulbTemperature, &CReport::msngChillerWetBulbTemperature, true, "26", 78.8f, "26"},
         {w.txtChillerWetBulbTemperature, &CReport::msngChillerWetBulbTemperature, true, "-", 78.8f, ""},
         {w.txtReportExistingInsulationThickness, &CReport::msngExistingInsulationThickness, false, "1.5", 1.5f, "1.5"},
-        {w.txtReportExistingInsulationThickness, &CReport::msngExistingInsulationThickness, true, "50.8", 2.0f,
-         "50.8"},
+        {w.txtReportExistingInsulationThickness, &CReport::msngExistingInsulationThickness, true, "50.8", 2.0f, "50.8"},
         {w.txtReportExistingInsulationThickness, &CReport::msngExistingInsulationThickness, true, ".", 2.0f, ""},
     };
     for (const Case& c : cases) {
@@ -81,12 +80,11 @@ TEST_F(ReportHandlersTest, FuelListFillsThePageAndStoresEnglishUnits) {
         float HeatingValue;
     };
     const Case cases[] = {
-        {false, 0, "5.00", "1,031", "First Year Cost ($ per 1000 cubic feet (Mcf)):",
-         "Heating Value (Btu per cubic foot):", 5.0f, 1031.0f},
+        {false, 0, "5.00", "1,031",
+         "First Year Cost ($ per 1000 cubic feet (Mcf)):", "Heating Value (Btu per cubic foot):", 5.0f, 1031.0f},
         // 5 / 0.02831685 and 1031 x 1055.87 / 0.02831685, read back from the
         // rounded texts.
-        {true, 0, "176.57", "3.84E+07", "First Year Cost ($/Mm^3):", "Heating Value (J/m^3):", 4.999906f,
-         1029.8304f},
+        {true, 0, "176.57", "3.84E+07", "First Year Cost ($/Mm^3):", "Heating Value (J/m^3):", 4.999906f, 1029.8304f},
         // Liquids: times 3.7854 on the way out, divided on the way back.
         {true, 1, "11.36", "5.54E+08", "First Year Cost ($/l):", "Heating Value (J/l):", 3.001004f, 138607.77f},
         {true, 4, "0.08", "3.60E+06", "First Year Cost ($/kwh):", "Heating Value (J/kwh):", 0.08f, 3409.5107f},

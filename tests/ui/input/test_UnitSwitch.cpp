@@ -66,12 +66,11 @@ TEST_F(UnitSwitchTest, EveryEnteredValueConvertsToSIAndBack) {
     platform::Grid& grid = Layers();
     grid.SetRows(7);
     const char* const thickness[][3] = {
-        {"7", "7", "7"},                   // base metal row
-        {"1.5", "40.0", "1.5"},            // the default fixed thickness
-        {"2", "50.80", "2.00"},
-        {"1.50", "38.10", "1.50"},         // not the text "1.5"
-        {"", "", ""},                      // the varied layer
-        {"7", "7", "7"},                   // jacket row
+        {"7", "7", "7"},                                    // base metal row
+        {"1.5", "40.0", "1.5"},                             // the default fixed thickness
+        {"2", "50.80", "2.00"}, {"1.50", "38.10", "1.50"},  // not the text "1.5"
+        {"", "", ""},                                       // the varied layer
+        {"7", "7", "7"},                                    // jacket row
     };
     for (int r = 1; r <= 6; ++r) grid.SetTextMatrix(r, 4, thickness[r - 1][0]);
 
@@ -116,16 +115,44 @@ TEST_F(UnitSwitchTest, FuelFieldsConvertByListPosition) {
     mWindow->LoadDropdowns();
 
     const FuelCase cases[] = {
-        {1, {"138690", "5.5433E+08", "138700"}, {"2", "7.57", "2.00"}, {"138690", "5.54E+08", "138607.77"},
-         {"2", "7.57", "2.00"}, "J/l", "$/l", "Heating Value (J/l):", "First Year Cost ($/l):"},
-        {3, {"12500", "1.455E+07", "12500"}, {"150", "165.35", "150.00"}, {"12500", "1.45E+07", "12458.08"},
-         {"150", "165.35", "150.00"}, "J/tonne", "$/tonne", "Heating Value (J/tonne):", "First Year Cost ($/tonne):"},
+        {1,
+         {"138690", "5.5433E+08", "138700"},
+         {"2", "7.57", "2.00"},
+         {"138690", "5.54E+08", "138607.77"},
+         {"2", "7.57", "2.00"},
+         "J/l",
+         "$/l",
+         "Heating Value (J/l):",
+         "First Year Cost ($/l):"},
+        {3,
+         {"12500", "1.455E+07", "12500"},
+         {"150", "165.35", "150.00"},
+         {"12500", "1.45E+07", "12458.08"},
+         {"150", "165.35", "150.00"},
+         "J/tonne",
+         "$/tonne",
+         "Heating Value (J/tonne):",
+         "First Year Cost ($/tonne):"},
         // Electricity: the price has no other unit.
-        {4, {"3412", "3600000", "3410"}, {"0.08", "0.08", "0.08"}, {"3412", "3.60E+06", "3409.51"},
-         {"0.08", "0.08", "0.08"}, "J/kwh", "$/kwh", "Heating Value (J/kwh):", "First Year Cost ($/kwh):"},
+        {4,
+         {"3412", "3600000", "3410"},
+         {"0.08", "0.08", "0.08"},
+         {"3412", "3.60E+06", "3409.51"},
+         {"0.08", "0.08", "0.08"},
+         "J/kwh",
+         "$/kwh",
+         "Heating Value (J/kwh):",
+         "First Year Cost ($/kwh):"},
         // A fuel the user added has no SI units: values and captions stay.
-        {5, {"20", "20", "20"}, {"150.00", "150.00", "150.00"}, {"20", "20", "20"}, {"150.00", "150.00", "150.00"},
-         "Btu per cord", "$ per cord", "Heating Value (Btu per cord):", "First Year Cost ($ per cord):"},
+        {5,
+         {"20", "20", "20"},
+         {"150.00", "150.00", "150.00"},
+         {"20", "20", "20"},
+         {"150.00", "150.00", "150.00"},
+         "Btu per cord",
+         "$ per cord",
+         "Heating Value (Btu per cord):",
+         "First Year Cost ($ per cord):"},
     };
     for (const FuelCase& c : cases) {
         SCOPED_TRACE(c.Position);
@@ -189,8 +216,8 @@ TEST_F(UnitSwitchTest, CaptionsFollowTheUnitSystemBothWays) {
         {0, "lblFuelCost(1)", "$ per 1000 cubic feet (Mcf)", "$/m^3"},
         {12, "Label4(26)", "First Year Cost ($ per 1000 cubic feet (Mcf)):", "First Year Cost ($/Mm^3):"},
         {12, "Label4(24)", "Heating Value (Btu per cubic foot):", "Heating Value (J/m^3):"},
-        {13, "Label4(19)", "Incremental Cost of Plant Capacity ($/MMBtu/hr):",
-         "Incremental Cost of Plant Capacity ($/MMJ/hr):"},
+        {13, "Label4(19)",
+         "Incremental Cost of Plant Capacity ($/MMBtu/hr):", "Incremental Cost of Plant Capacity ($/MMJ/hr):"},
         {13, "Label4(34)", "Average Annual Ambient Temperature (°F):", "Average Annual Ambient Temperature (°C):"},
         {13, "Label4(33)", "Average Annual Wind Speed (mph):", "Average Annual Wind Speed (m/s):"},
         {15, "Label4(35)", "Material Price, $/ft for 2 x 2 pipe insulation, including jacket:",
@@ -199,8 +226,8 @@ TEST_F(UnitSwitchTest, CaptionsFollowTheUnitSystemBothWays) {
          "Material Price, $/m^2 for 50 mm thick board or block, including jacket:"},
         {15, "Label4(59)", "Thickness (in):", "Thickness (mm):"},
         {17, "Label4(54)", "Wet Bulb Design Temperature (F):", "Wet Bulb Design Temperature (C):"},
-        {17, "Label4(56)", "Cost of Chiller Make-Up Water ($/1000 gallons):",
-         "Cost of Chiller Make-Up Water ($/1000 liters):"},
+        {17, "Label4(56)",
+         "Cost of Chiller Make-Up Water ($/1000 gallons):", "Cost of Chiller Make-Up Water ($/1000 liters):"},
         {18, "chkSurface(0)", "0.5\"", "15 mm"},
         {18, "chkSurface(1)", "0.75\"", "20 mm"},
         {18, "chkSurface(26)", "Vertical Flat", "Vertical Flat"},
@@ -289,9 +316,9 @@ TEST_F(UnitSwitchTest, AValueThatCannotBeConvertedRefusesTheWholeSwitch) {
 // An empty plain-number field has nothing to convert: it stays empty and the
 // switch goes ahead.
 TEST_F(UnitSwitchTest, EmptyPlainNumberFieldsStayEmpty) {
-    for (platform::TextBox* box : {Input().txtHeatContent, Input().txtFuelCost, Wizard().txtReportHeatingValue,
-                                   Wizard().txtReportFuelCost, Wizard().txtInvestmentRate,
-                                   Wizard().txtReportPipeInsulationPrice, Wizard().txtReportBoardInsulationPrice})
+    for (platform::TextBox* box :
+         {Input().txtHeatContent, Input().txtFuelCost, Wizard().txtReportHeatingValue, Wizard().txtReportFuelCost,
+          Wizard().txtInvestmentRate, Wizard().txtReportPipeInsulationPrice, Wizard().txtReportBoardInsulationPrice})
         box->SetText("");
     Input().txtProcessTemp->SetText("350");
     mWindow->mnuUnitsSI->trigger();
@@ -324,10 +351,10 @@ TEST_F(UnitSwitchTest, HumidityBoxesAgreeAfterASwitch) {
         auto temperature = [si](float f) { return FormatNumber(si ? FahrenheitToCelsius(f) : f, "0.0"); };
         const float dryBulb = fahrenheit(Input().txtAmbientTemp);
         const PsychrometricState air =
-            entry == WetBulb            ? SolveFromWetBulb(dryBulb, fahrenheit(boxes[WetBulb]))
-            : entry == RelativeHumidity ? SolveFromRelativeHumidity(
-                                              dryBulb, static_cast<float>(ParseNumber(boxes[RelativeHumidity]->Text())))
-                                        : SolveFromDewPoint(dryBulb, fahrenheit(boxes[DewPoint]));
+            entry == WetBulb ? SolveFromWetBulb(dryBulb, fahrenheit(boxes[WetBulb]))
+            : entry == RelativeHumidity
+                ? SolveFromRelativeHumidity(dryBulb, static_cast<float>(ParseNumber(boxes[RelativeHumidity]->Text())))
+                : SolveFromDewPoint(dryBulb, fahrenheit(boxes[DewPoint]));
         return std::vector<std::string>{temperature(air.WetBulb), FormatNumber(air.RelativeHumidity, "0.0"),
                                         temperature(air.DewPoint)};
     };

@@ -337,8 +337,7 @@ TEST_F(LibraryPages, FillGridWritesOneRowPerEntryInCollectionOrder) {
           "12|Elastomeric|True|User|5|220"}},
         {"flxFuel",
          {"1|Natural Gas|True|System|0.00|$/MCF|1030000|BTU/MCF",
-          "2|No. 2 Fuel Oil|False|User|1.50|$/gal|140000|BTU/gal",
-          "4|Coal|True|System|0.13|$/ton|2.5E+07|BTU/ton"}},
+          "2|No. 2 Fuel Oil|False|User|1.50|$/gal|140000|BTU/gal", "4|Coal|True|System|0.13|$/ton|2.5E+07|BTU/ton"}},
         {"flxJacket", {"2|Aluminum, oxidized|False|System|0.1", "5|PVC|True|User|0.9"}},
         {"flxBaseMetals", {"1|Carbon Steel|True|System|0.8"}},
         // The detail grids stay empty until a row is clicked.

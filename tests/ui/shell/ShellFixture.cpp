@@ -19,7 +19,8 @@ ShellTest::ShellTest() {
     fs::create_directory(folder / "images");
     for (const auto& entry : fs::directory_iterator(source / "images")) {
         const std::string ext = entry.path().extension().string();
-        if (ext == ".gif" || ext == ".bmp" || ext == ".jpg") fs::copy_file(entry.path(), folder / "images" / entry.path().filename());
+        if (ext == ".gif" || ext == ".bmp" || ext == ".jpg")
+            fs::copy_file(entry.path(), folder / "images" / entry.path().filename());
     }
     // Most tests start as a user who has seen the first-run prompt and turned
     // the disclaimer off.
@@ -60,8 +61,7 @@ void ShellTest::MouseMove(QWidget* widget) const {
     EXPECT_NE(widget, nullptr);
     if (!widget) return;
     const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
-    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
 

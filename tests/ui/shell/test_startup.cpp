@@ -7,8 +7,8 @@
 #include "app/CApplication.h"
 #include "platform/ComboBox.h"
 #include "platform/Grid.h"
-#include "ui/shell/Settings.h"
 #include "tests/ui/shell/ShellFixture.h"
+#include "ui/shell/Settings.h"
 
 namespace lagwell::test {
 
