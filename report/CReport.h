@@ -14,6 +14,7 @@
 #include "model/CPipe.h"
 #include "model/CSurfaceGeometry.h"
 #include "model/Collection.h"
+#include "platform/RichText.h"
 
 namespace lagwell {
 
@@ -87,6 +88,21 @@ public:
     bool mbIsSI = false;
     // Back reference to the owner, which outlives this object; not owning.
     CApplication* mParent = nullptr;
+
+private:
+    // The report's sections, in the order the report run writes them; each
+    // fills its template into mReportBox and adds it to mFullReportBox.
+    void WriteCoverSection();
+    void WriteGeneralEconomicSection();
+    void WriteEconomicSection();
+    void WriteEconomicEngineerSection();
+    void WriteEnvironmentalSection();
+    void WriteEnvironmentalEngineerSection();
+    void AppendDisclaimer();
+
+    // The two rich-text contents of the current report run; not owning.
+    platform::RichText* mReportBox = nullptr;
+    platform::RichText* mFullReportBox = nullptr;
 };
 
 }  // namespace lagwell
