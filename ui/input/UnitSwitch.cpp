@@ -1,5 +1,4 @@
 #include "ui/input/UnitSwitch.h"
-#include "ui/input/LayerGrid.h"
 
 #include "model/FuelUnits.h"
 
@@ -15,6 +14,7 @@
 
 #include "app/CApplication.h"
 #include "model/EngineError.h"
+#include "model/LayerRows.h"
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "report/wizard/ReportWizard.h"
@@ -152,7 +152,7 @@ void UnitSwitch::WriteCaptions(bool si) {
 
     if (mContext.LoadPipeSizes) mContext.LoadPipeSizes();
 
-    p.flxInsulationLayers->SetTextMatrix(0, 4, std::string("Thickness,\r") + (si ? "mm" : "Inches"));
+    p.flxInsulationLayers->SetTextMatrix(lgrHeadings, lgcThickness, ThicknessHeading(si));
 
     WriteFuelCaptions(si);
 
@@ -227,9 +227,9 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
 
     platform::Grid& grid = *p.flxInsulationLayers;
     const int rows = grid.Rows();
-    for (int r = 2; r <= rows - 2; ++r) {
-        std::string text = Thickness(grid.TextMatrix(r, 4), si);
-        if (write) grid.SetTextMatrix(r, 4, text);
+    for (int r = lgrFirstLayer; r <= LastLayerRow(rows); ++r) {
+        std::string text = Thickness(grid.TextMatrix(r, lgcThickness), si);
+        if (write) grid.SetTextMatrix(r, lgcThickness, text);
     }
 
     auto toJoulesOrBtu = [si](float heat) { return si ? BtuToJoules(heat) : JoulesToBtu(heat); };

@@ -12,6 +12,7 @@
 
 #include "app/CApplication.h"
 #include "calc/ResultsPage.h"
+#include "model/LayerRows.h"
 #include "platform/ComboBox.h"
 #include "platform/Services.h"
 #include "report/wizard/ReportWizard.h"
@@ -61,36 +62,6 @@ QAction* AddSeparator(QMenu* menu, const char* name) {
     QAction* action = menu->addSeparator();
     action->setObjectName(name);
     return action;
-}
-
-// The input page's controls that the calculation run reads.
-CalculationInputs CalculationInputsOf(InsulationThicknessPage& page) {
-    CalculationInputs in;
-    in.cboInsulationThicknessCalculationType = page.cboInsulationThicknessCalculationType;
-    in.cboSurfaceGeometries = page.cboSurfaceGeometries;
-    in.cboSystemUnits = page.cboSystemUnits;
-    in.cboPipeSize = page.cboPipeSize;
-    in.cboFuelType = page.cboFuelType;
-    in.cboBaseMetals = page.cboBaseMetals;
-    in.cboJacketMaterials = page.cboJacketMaterials;
-    in.txtProcessTemp = page.txtProcessTemp;
-    in.txtAmbientTemp = page.txtAmbientTemp;
-    in.txtWindSpeed = page.txtWindSpeed;
-    in.txtMaxSurfaceTemp = page.txtMaxSurfaceTemp;
-    in.txtHeatFlowLimit = page.txtHeatFlowLimit;
-    in.txtHoursPerYear = page.txtHoursPerYear;
-    in.txtDuctWidth = page.txtDuctWidth;
-    in.txtDuctDepth = page.txtDuctDepth;
-    in.txtItemDescription = page.txtItemDescription;
-    in.txtRelativeHumidity = page.txtRelativeHumidity;
-    in.txtDewPoint = page.txtDewPoint;
-    in.txtHeatContent = page.txtHeatContent;
-    in.txtFuelCost = page.txtFuelCost;
-    in.txtConversionEfficiency = page.txtConversionEfficiency;
-    in.lblHeatContentUnit = page.lblHeatContent[1];
-    in.lblFuelCostUnit = page.lblFuelCost[1];
-    in.flxInsulationLayers = page.flxInsulationLayers;
-    return in;
 }
 
 }  // namespace
@@ -303,15 +274,15 @@ void frmMain::CreatePages() {
                             mnuUnitsSI};
     mUnitSwitch = std::make_unique<UnitSwitch>(std::move(units));
     mResultsPage->mAuditFile.Attach({[this]() -> CApplication& { return *mcApplication(); }, &CommonDialog1,
-                                     msProgramFolder, mInputPage->txtItemDescription,
-                                     mInputPage->txtConversionEfficiency, mInputPage->flxInsulationLayers});
+                                     msProgramFolder, [this] { return mInputPage->Value(); }});
     CalculationContext calculation;
     calculation.Application = [this]() -> CApplication& { return *mcApplication(); };
     calculation.CurrentCategory = [this] { return mlCurrentCategory; };
     calculation.CurrentMenuItem = [this] { return mlCurrentMenuItem; };
+    calculation.InputPage = [this] { return mInputPage->Value(); };
     calculation.ShowPage = [this](int16_t page) { ShowPage(page); };
-    calculation.cmdBack = cmdBack[6];
-    mResultsPage->mCalculation.Attach(CalculationInputsOf(*mInputPage), std::move(calculation));
+    calculation.EnableBack = [this] { cmdBack[6]->SetEnabled(true); };
+    mResultsPage->mCalculation.Attach(std::move(calculation));
     cmdShowReport->OnClick = [this] { mResultsPage->mCalculation.cmdShowReport_Click(); };
 
     fraData[0] = mInputPage;
@@ -413,23 +384,25 @@ void frmMain::FillLibraryGrids() {
 void frmMain::LabelLayerGrid() {
     platform::Grid& grid = *mInputPage->flxInsulationLayers;
     const int rows = grid.Rows();
-    grid.SetTextMatrix(1, 1, "Base Metal");
-    for (int r = 2; r <= rows - 2; ++r) {
-        grid.SetTextMatrix(r, 0, std::to_string(r - 1));
-        grid.SetTextMatrix(r, 1, "Insulation");
+    grid.SetTextMatrix(lgrBaseMetal, lgcType, kBaseMetalType);
+    for (int r = lgrFirstLayer; r <= LastLayerRow(rows); ++r) {
+        grid.SetTextMatrix(r, lgcNumber, std::to_string(r - 1));
+        grid.SetTextMatrix(r, lgcType, kInsulationType);
     }
-    grid.SetTextMatrix(rows - 1, 1, "Jacket Material");
+    grid.SetTextMatrix(JacketRow(rows), lgcType, kJacketMaterialType);
 
     // A layer no job has described yet starts as the grid's own Add makes one:
     // the list's first material, varied when outermost, else fixed at the
     // default thickness.
     const platform::ComboBox& materials = *mInputPage->cboInsulation;
-    for (int r = 2; r <= rows - 2; ++r) {
-        if (!grid.TextMatrix(r, 2).empty() || !grid.TextMatrix(r, 3).empty() || materials.ListCount() == 0) continue;
-        const bool outermost = r == rows - 2;
-        grid.SetTextMatrix(r, 2, materials.List(0));
-        grid.SetTextMatrix(r, 3, outermost ? "Vary" : "Fix");
-        grid.SetTextMatrix(r, 4, outermost ? "" : DefaultFixedThickness(mcApplication()->SI));
+    for (int r = lgrFirstLayer; r <= LastLayerRow(rows); ++r) {
+        if (!grid.TextMatrix(r, lgcMaterial).empty() || !grid.TextMatrix(r, lgcLock).empty() ||
+            materials.ListCount() == 0)
+            continue;
+        const bool outermost = r == LastLayerRow(rows);
+        grid.SetTextMatrix(r, lgcMaterial, materials.List(0));
+        grid.SetTextMatrix(r, lgcLock, outermost ? kVaryText : kFixText);
+        grid.SetTextMatrix(r, lgcThickness, outermost ? "" : DefaultFixedThickness(mcApplication()->SI));
     }
 }
 
