@@ -93,6 +93,11 @@ CalculationTest::CalculationTest() {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(kLibrary);
     file.close();
+    // An empty default job: start-up keeps the pages' own starting values.
+    QFile job(mFolder.filePath("Default.lgw"));
+    EXPECT_TRUE(job.open(QIODevice::WriteOnly));
+    job.write("<Job Version=\"4\"/>");
+    job.close();
     auto& settings = mServices.Settings;
     settings.SaveSetting(settings::kApp, settings::kSection, settings::kShowDisclaimer, settings::kFalse);
     settings.SaveSetting(settings::kApp, settings::kSection, settings::kFirstRun, settings::kFalse);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -27,6 +28,12 @@ protected:
     MainWindowTest() {
         std::filesystem::copy_file(LAGWELL_SHIPPED_CONFIG,
                                    std::filesystem::path(mFolder.path().toStdString()) / "TarvoConfig.xml");
+        // A default job of one varied layer of the library's first insulation
+        // and nothing else, so the pages start with their own values.
+        {
+            std::ofstream job(std::filesystem::path(mFolder.path().toStdString()) / "Default.lgw");
+            job << "<Job Version=\"4\"><Insulation Layer=\"1\" Locked=\"Vary\" Thickness=\"\">1</Insulation></Job>";
+        }
         using namespace settings;
         mServices.Settings.SaveSetting(kApp, kSection, kShowDisclaimer, kFalse);
         mServices.Settings.SaveSetting(kApp, kSection, kFirstRun, kFalse);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ protected:
     void Start() {
         fs::copy_file(LAGWELL_SHIPPED_CONFIG, fs::path(mFolder.path().toStdString()) / "TarvoConfig.xml",
                       fs::copy_options::overwrite_existing);
+        // A default job of one varied layer of the library's first insulation
+        // and nothing else.
+        std::ofstream(fs::path(mFolder.path().toStdString()) / "Default.lgw")
+            << "<Job Version=\"4\"><Insulation Layer=\"1\" Locked=\"Vary\" Thickness=\"\">1</Insulation></Job>";
         using namespace settings;
         mServices.Settings.SaveSetting(kApp, kSection, kShowDisclaimer, kFalse);
         mServices.Settings.SaveSetting(kApp, kSection, kFirstRun, kFalse);
@@ -143,7 +148,7 @@ TEST_F(LayerGridTest, StartUpFillsTheBaseMetalAndJacketCellsAndKeepsTheLabels) {
 }
 
 // Without a job the one layer starts as Add would make it, ready to calculate.
-TEST_F(LayerGridTest, StartUpWithoutAJobGivesTheLayerTheFirstMaterialVaried) {
+TEST_F(LayerGridTest, StartUpTakesTheLayerFromTheDefaultJob) {
     EXPECT_EQ(grid->TextMatrix(2, 2), kPipeTypeI);
     EXPECT_EQ(grid->TextMatrix(2, 3), "Vary");
     EXPECT_EQ(grid->TextMatrix(2, 4), "");
