@@ -1,6 +1,7 @@
 #pragma once
-// The main window over a program folder holding the shipped library, started
-// as a returning user would start it, with recording services.
+// The main window over a program folder of its own, with the recording
+// services installed and modal windows that record instead of waiting. Each
+// suite chooses the library it starts with and when it starts the window.
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/CApplication.h"
 #include "platform/FakeServices.h"
@@ -21,20 +24,63 @@
 #include "ui/shell/frmMain.h"
 
 namespace lagwell {
+class ResultsPage;
+}
 
-class MainWindowTest : public ::testing::Test {
+namespace lagwell::test {
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    // Starts as a user who has seen the first-run prompt and turned the
+    // disclaimer off.
+    MainWindowFixture();
+    ~MainWindowFixture() override;
+
+    void SkipStartupPrompts();
+    // The shipped library, over any library the folder holds.
+    void CopyShippedLibrary();
+    // The shipped pictures, into the folder's images.
+    void CopyShippedPictures();
+    void WriteLibrary(std::string_view xml);
+
+    // Constructs the window and runs its start-up.
+    frmMain& StartWindow();
+
+    std::string Folder() const { return mFolder.path().toStdString(); }
+    std::string Setting(const std::string& key);
+    void SetSetting(const std::string& key, const std::string& value);
+
+    template <class T>
+    T* Find(const std::string& name) const {
+        return mWindow->findChild<T*>(QString::fromStdString(name));
+    }
+    // The numbers of the page frames not hidden.
+    std::vector<int> ShownPages() const;
+
+    CApplication& App() const { return *mWindow->mcApplication(); }
+    InsulationThicknessPage& Input() const { return *mWindow->mInputPage; }
+    ResultsPage& Results() const { return *mWindow->mResultsPage; }
+    ReportWizard& Wizard() const { return *mWindow->mReportWizard; }
+    std::vector<std::string>& Messages() { return mServices.Messages.Shown; }
+
+    platform::FakeServices mServices;
+    QTemporaryDir mFolder;
+    // The object names of the modal windows shown, in order.
+    std::vector<std::string> mModals;
+    std::unique_ptr<frmMain> mWindow;
+};
+
+}  // namespace lagwell::test
+
+namespace lagwell {
+
+// The main window over the shipped library, started as a returning user
+// would start it.
+class MainWindowTest : public test::MainWindowFixture {
 protected:
     MainWindowTest() {
-        std::filesystem::copy_file(LAGWELL_SHIPPED_CONFIG,
-                                   std::filesystem::path(mFolder.path().toStdString()) / "TarvoConfig.xml");
-        using namespace settings;
-        mServices.Settings.SaveSetting(kApp, kSection, kShowDisclaimer, kFalse);
-        mServices.Settings.SaveSetting(kApp, kSection, kFirstRun, kFalse);
-        ShellEnvironment environment;
-        environment.ProgramFolder = mFolder.path().toStdString();
-        environment.ShowModal = [](QDialog&) {};
-        mWindow = std::make_unique<frmMain>(environment);
-        mWindow->Load();
+        CopyShippedLibrary();
+        StartWindow();
     }
 
     template <class T>
@@ -50,10 +96,7 @@ protected:
             return check->Caption();
         return In<platform::Label>(page, name).Caption();
     }
-    CApplication& App() const { return *mWindow->mcApplication(); }
     CReport& Report() const { return *App().Report; }
-    InsulationThicknessPage& Input() const { return *mWindow->mInputPage; }
-    ReportWizard& Wizard() const { return *mWindow->mReportWizard; }
     platform::Grid& Layers() const { return *Input().flxInsulationLayers; }
 
     // Every text, caption and selection of the pages, the flag and the menu.
@@ -80,10 +123,6 @@ protected:
         Input().cboFuelType->SetListIndex(position);
         Wizard().cboReportFuels->SetListIndex(position);
     }
-
-    platform::FakeServices mServices;
-    QTemporaryDir mFolder;
-    std::unique_ptr<frmMain> mWindow;
 };
 
 }  // namespace lagwell
