@@ -1,7 +1,6 @@
 #include "tests/calc/CalculationFixture.h"
 
 #include <QAction>
-#include <QFile>
 
 #include "app/CApplication.h"
 #include "calc/ResultsPage.h"
@@ -88,30 +87,17 @@ constexpr const char* kLibrary = R"xml(<Configuration>
 
 }  // namespace
 
+// An empty default job: start-up keeps the pages' own starting values.
 CalculationTest::CalculationTest() {
-    QFile file(mFolder.filePath("TarvoConfig.xml"));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kLibrary);
-    file.close();
-    // An empty default job: start-up keeps the pages' own starting values.
-    QFile job(mFolder.filePath("Default.lgw"));
-    EXPECT_TRUE(job.open(QIODevice::WriteOnly));
-    job.write("<Job Version=\"4\"/>");
-    job.close();
-    auto& settings = mServices.Settings;
-    settings.SaveSetting(settings::kApp, settings::kSection, settings::kShowDisclaimer, settings::kFalse);
-    settings.SaveSetting(settings::kApp, settings::kSection, settings::kFirstRun, settings::kFalse);
+    WriteLibrary(kLibrary);
+    WriteDefaultJob("<Job Version=\"4\"/>");
 }
 
 CalculationTest::~CalculationTest() = default;
 
 void CalculationTest::Start() {
     Messages().clear();
-    ShellEnvironment environment;
-    environment.ProgramFolder = mFolder.path().toStdString();
-    environment.ShowModal = [](QDialog&) {};
-    mWindow = std::make_unique<frmMain>(environment);
-    mWindow->Load();
+    StartWindow();
     Open(0, 0);
     SetLayers({{kPipeCover, "1.5"}});
     SetText("txtProcessTemp", "350");
@@ -175,13 +161,6 @@ std::vector<std::vector<std::string>> CalculationTest::Cells() const {
     return cells;
 }
 
-std::vector<int> CalculationTest::ShownPages() const {
-    std::vector<int> shown;
-    for (const auto& [number, page] : mWindow->fraData)
-        if (!page->isHidden()) shown.push_back(number);
-    return shown;
-}
-
 std::string CalculationTest::Caption(const std::string& name) const {
     if (auto* label = Find<platform::Label>(name)) return label->Caption();
     if (auto* frame = Find<platform::Frame>(name)) return frame->Caption();
@@ -195,10 +174,7 @@ bool CalculationTest::Shown(const std::string& name) const {
     return control && !control->isHidden();
 }
 
-CApplication& CalculationTest::App() { return *mWindow->mcApplication(); }
 CFuel& CalculationTest::LibraryFuel(int position) { return *App().Fuels->Item(position + 1); }
-InsulationThicknessPage& CalculationTest::Input() const { return *mWindow->mInputPage; }
-ResultsPage& CalculationTest::Results() const { return *mWindow->mResultsPage; }
 platform::Grid& CalculationTest::Grid() const { return *mWindow->mResultsPage->flxResults; }
 
 }  // namespace lagwell::test

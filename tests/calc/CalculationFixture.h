@@ -4,16 +4,10 @@
 // insulation with k = 0.25 + 0.0004·T), so that the grid's cells can be
 // checked against the engine's tested results.
 
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/FakeServices.h"
-#include "ui/shell/frmMain.h"
+#include "tests/support/MainWindowFixture.h"
 
 namespace lagwell {
 class CApplication;
@@ -63,7 +57,7 @@ struct Layer {
     std::string Thickness;  // empty: the varied layer
 };
 
-class CalculationTest : public ::testing::Test {
+class CalculationTest : public MainWindowFixture {
 protected:
     CalculationTest();
     ~CalculationTest() override;
@@ -83,25 +77,11 @@ protected:
     void FileCalculate();
 
     std::vector<std::vector<std::string>> Cells() const;
-    std::vector<int> ShownPages() const;
-    std::vector<std::string>& Messages() { return mServices.Messages.Shown; }
-
-    template <class T>
-    T* Find(const std::string& name) const {
-        return mWindow->findChild<T*>(QString::fromStdString(name));
-    }
     std::string Caption(const std::string& label) const;
     bool Shown(const std::string& control) const;
 
-    CApplication& App();
     CFuel& LibraryFuel(int position);
-    InsulationThicknessPage& Input() const;
-    ResultsPage& Results() const;
     platform::Grid& Grid() const;
-
-    platform::FakeServices mServices;
-    QTemporaryDir mFolder;
-    std::unique_ptr<frmMain> mWindow;
 };
 
 }  // namespace lagwell::test

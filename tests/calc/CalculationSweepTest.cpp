@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "CalculationFixture.h"
 #include "platform/ComboBox.h"
+#include "tests/calc/CalculationFixture.h"
 #include "ui/input/InsulationThicknessPage.h"
 
 namespace lagwell::test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PageChecks.h"
+#include "tests/support/PageChecks.h"
 #include "platform/Twips.h"
 
 namespace lagwell {

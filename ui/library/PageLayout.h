@@ -12,6 +12,7 @@
 #include "model/Collection.h"
 #include "model/NumberText.h"
 #include "platform/Grid.h"
+#include "platform/Placement.h"
 
 namespace lagwell::library {
 
@@ -32,10 +33,10 @@ constexpr int32_t kGridTop = 720;
 // The smallest width a library grid's name column gets from the layout.
 constexpr int32_t kNameColumnMinimum = 1000;
 
-void Place(QWidget& widget, int32_t left, int32_t top, int32_t width, int32_t height);
-int32_t WidthTwips(const QWidget& widget);
-int32_t HeightTwips(const QWidget& widget);
-void SetLeft(QWidget& widget, double twips);
+using platform::HeightTwips;
+using platform::Place;
+using platform::SetLeft;
+using platform::WidthTwips;
 // False, and nothing changed, when the size would be negative: the layout
 // ends there.
 [[nodiscard]] bool SetWidth(QWidget& widget, double twips);

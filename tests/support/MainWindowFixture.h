@@ -1,6 +1,7 @@
 #pragma once
-// The main window over a program folder holding the shipped library, started
-// as a returning user would start it, with recording services.
+// The main window over a program folder of its own, with the recording
+// services installed and modal windows that record instead of waiting. Each
+// suite chooses the library it starts with and when it starts the window.
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -8,11 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/CApplication.h"
 #include "platform/FakeServices.h"
@@ -22,26 +24,73 @@
 #include "ui/shell/frmMain.h"
 
 namespace lagwell {
+class ResultsPage;
+}
 
-class MainWindowTest : public ::testing::Test {
+namespace lagwell::test {
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    // Starts as a user who has seen the first-run prompt and turned the
+    // disclaimer off.
+    MainWindowFixture();
+    ~MainWindowFixture() override;
+
+    void SkipStartupPrompts();
+    // The shipped library, over any library the folder holds.
+    void CopyShippedLibrary();
+    // The shipped pictures, into the folder's images.
+    void CopyShippedPictures();
+    void WriteLibrary(std::string_view xml);
+    // The shipped default job, over any the folder holds.
+    void CopyShippedDefaultJob();
+    void WriteDefaultJob(std::string_view xml);
+    // A default job of one varied layer of the library's first insulation and
+    // nothing else, so the pages start with their own values.
+    void WriteOneLayerDefaultJob() {
+        WriteDefaultJob(
+            "<Job Version=\"4\"><Insulation Layer=\"1\" Locked=\"Vary\" Thickness=\"\">1</Insulation></Job>");
+    }
+
+    // Constructs the window and runs its start-up.
+    frmMain& StartWindow();
+
+    std::string Folder() const { return mFolder.path().toStdString(); }
+    std::string Setting(const std::string& key);
+    void SetSetting(const std::string& key, const std::string& value);
+
+    template <class T>
+    T* Find(const std::string& name) const {
+        return mWindow->findChild<T*>(QString::fromStdString(name));
+    }
+    // The numbers of the page frames not hidden.
+    std::vector<int> ShownPages() const;
+
+    CApplication& App() const { return *mWindow->mcApplication(); }
+    InsulationThicknessPage& Input() const { return *mWindow->mInputPage; }
+    ResultsPage& Results() const { return *mWindow->mResultsPage; }
+    ReportWizard& Wizard() const { return *mWindow->mReportWizard; }
+    std::vector<std::string>& Messages() { return mServices.Messages.Shown; }
+
+    platform::FakeServices mServices;
+    QTemporaryDir mFolder;
+    // The object names of the modal windows shown, in order.
+    std::vector<std::string> mModals;
+    std::unique_ptr<frmMain> mWindow;
+};
+
+}  // namespace lagwell::test
+
+namespace lagwell {
+
+// The main window over the shipped library, started as a returning user
+// would start it.
+class MainWindowTest : public test::MainWindowFixture {
 protected:
     MainWindowTest() {
-        std::filesystem::copy_file(LAGWELL_SHIPPED_CONFIG,
-                                   std::filesystem::path(mFolder.path().toStdString()) / "TarvoConfig.xml");
-        // A default job of one varied layer of the library's first insulation
-        // and nothing else, so the pages start with their own values.
-        {
-            std::ofstream job(std::filesystem::path(mFolder.path().toStdString()) / "Default.lgw");
-            job << "<Job Version=\"4\"><Insulation Layer=\"1\" Locked=\"Vary\" Thickness=\"\">1</Insulation></Job>";
-        }
-        using namespace settings;
-        mServices.Settings.SaveSetting(kApp, kSection, kShowDisclaimer, kFalse);
-        mServices.Settings.SaveSetting(kApp, kSection, kFirstRun, kFalse);
-        ShellEnvironment environment;
-        environment.ProgramFolder = mFolder.path().toStdString();
-        environment.ShowModal = [](QDialog&) {};
-        mWindow = std::make_unique<frmMain>(environment);
-        mWindow->Load();
+        CopyShippedLibrary();
+        WriteOneLayerDefaultJob();
+        StartWindow();
     }
 
     template <class T>
@@ -57,10 +106,7 @@ protected:
             return check->Caption();
         return In<platform::Label>(page, name).Caption();
     }
-    CApplication& App() const { return *mWindow->mcApplication(); }
     CReport& Report() const { return *App().Report; }
-    InsulationThicknessPage& Input() const { return *mWindow->mInputPage; }
-    ReportWizard& Wizard() const { return *mWindow->mReportWizard; }
     platform::Grid& Layers() const { return *Input().flxInsulationLayers; }
 
     // Every text, caption and selection of the pages, the flag and the menu.
@@ -87,10 +133,6 @@ protected:
         Input().cboFuelType->SetListIndex(position);
         Wizard().cboReportFuels->SetListIndex(position);
     }
-
-    platform::FakeServices mServices;
-    QTemporaryDir mFolder;
-    std::unique_ptr<frmMain> mWindow;
 };
 
 }  // namespace lagwell

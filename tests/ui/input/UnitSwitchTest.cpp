@@ -11,7 +11,7 @@
 #include "model/Psychrometrics.h"
 #include "model/modConversion.h"
 #include "report/wizard/ReportWizard.h"
-#include "tests/ui/input/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/shell/frmMain.h"
 

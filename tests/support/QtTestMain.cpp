@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+// The one main of every test program that makes widgets.
 int main(int argc, char** argv) {
     // Test discovery runs this program too, outside CTest's environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CApplication.h"
-#include "platform/FakeServices.h"
+#include "tests/support/MainWindowFixture.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/shell/Settings.h"
 #include "ui/shell/frmMain.h"
@@ -52,26 +51,16 @@ void SendClick(QWidget* target, const QPoint& at) {
 }
 
 // The main window after start-up, on the input page, with recording services.
-class LayerGridTest : public ::testing::Test {
+class LayerGridTest : public test::MainWindowFixture {
 protected:
     void SetUp() override { Start(); }
 
     // A fresh window; a table of cases starts one per case.
     void Start() {
-        fs::copy_file(LAGWELL_SHIPPED_CONFIG, fs::path(mFolder.path().toStdString()) / "TarvoConfig.xml",
-                      fs::copy_options::overwrite_existing);
-        // A default job of one varied layer of the library's first insulation
-        // and nothing else.
-        std::ofstream(fs::path(mFolder.path().toStdString()) / "Default.lgw")
-            << "<Job Version=\"4\"><Insulation Layer=\"1\" Locked=\"Vary\" Thickness=\"\">1</Insulation></Job>";
-        using namespace settings;
-        mServices.Settings.SaveSetting(kApp, kSection, kShowDisclaimer, kFalse);
-        mServices.Settings.SaveSetting(kApp, kSection, kFirstRun, kFalse);
-        ShellEnvironment environment;
-        environment.ProgramFolder = mFolder.path().toStdString();
-        environment.ShowModal = [](QDialog&) {};
-        window = std::make_unique<frmMain>(environment);
-        window->Load();
+        CopyShippedLibrary();
+        WriteOneLayerDefaultJob();
+        SkipStartupPrompts();
+        window = &StartWindow();
         window->ShowPage(0);
         window->show();
         grid = Find<Grid>("flxInsulationLayers");
@@ -88,8 +77,6 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    std::vector<std::string>& Messages() { return mServices.Messages.Shown; }
-    CApplication& App() { return *window->mcApplication(); }
 
     void ClickCell(int row, int col) {
         SendClick(grid->viewport(), grid->visualRect(grid->model()->index(row, col)).center());
@@ -127,9 +114,7 @@ protected:
         Messages().clear();
     }
 
-    platform::FakeServices mServices;
-    QTemporaryDir mFolder;
-    std::unique_ptr<frmMain> window;
+    frmMain* window = nullptr;
     Grid* grid = nullptr;
     ComboBox* insulation = nullptr;
     ComboBox* baseMetals = nullptr;

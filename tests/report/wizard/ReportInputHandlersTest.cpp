@@ -5,7 +5,7 @@
 
 #include "app/CApplication.h"
 #include "report/wizard/ReportWizard.h"
-#include "tests/ui/input/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
 namespace lagwell {
 namespace {
