@@ -295,6 +295,9 @@ void frmMain::CreatePages() {
     mInputPage->Attach(std::move(context));
     mInputPage->mLayerGrid.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
     mReportWizard->mInputHandlers.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
+    for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{
+             mInsulationMaterialPage, mFuelTypesPage, mJacketMaterialsPage, mBaseMetalsPage})
+        page->Attach([this]() -> CApplication& { return *mcApplication(); });
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
                             mReportWizard,
