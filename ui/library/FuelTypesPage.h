@@ -4,14 +4,13 @@
 
 #include <QWidget>
 
-#include "platform/Controls.h"
-#include "platform/Grid.h"
+#include "ui/library/LibraryGridPage.h"
 
 namespace lagwell {
 
 class CApplication;
 
-class FuelTypesPage : public platform::Frame {
+class FuelTypesPage : public LibraryGridPage {
 public:
     explicit FuelTypesPage(QWidget* parent);
 
@@ -22,12 +21,12 @@ public:
     void FillGrid(const CApplication& app);
     void ApplyLayout();
 
-    platform::Frame* fraFuelTypes = nullptr;
-    platform::Button* cmdAddFuel = nullptr;
-    platform::Button* cmdEditFuel = nullptr;
-    platform::Button* cmdDeleteFuel = nullptr;
-    platform::Button* cmdActivateFuel = nullptr;
-    platform::Grid* flxFuel = nullptr;
+    platform::Frame* const fraFuelTypes = &ListFrame();
+    platform::Button* const cmdAddFuel = &AddButton();
+    platform::Button* const cmdEditFuel = &EditButton();
+    platform::Button* const cmdDeleteFuel = &DeleteButton();
+    platform::Button* const cmdActivateFuel = &ActivateButton();
+    platform::Grid* const flxFuel = &ListGrid();
 
     platform::Frame* fraPollutants = nullptr;
     platform::Grid* flxPollutants = nullptr;

@@ -4,15 +4,14 @@
 
 #include <QWidget>
 
-#include "platform/Controls.h"
-#include "platform/Grid.h"
 #include "platform/TextBox.h"
+#include "ui/library/LibraryGridPage.h"
 
 namespace lagwell {
 
 class CApplication;
 
-class InsulationMaterialPage : public platform::Frame {
+class InsulationMaterialPage : public LibraryGridPage {
 public:
     explicit InsulationMaterialPage(QWidget* parent);
 
@@ -24,12 +23,12 @@ public:
     void FillGrid(const CApplication& app);
     void ApplyLayout();
 
-    platform::Frame* fraInsulation = nullptr;
-    platform::Button* cmdAddMaterial = nullptr;
-    platform::Button* cmdEdit = nullptr;
-    platform::Button* cmdDeleteMaterial = nullptr;
-    platform::Button* cmdActivateMaterial = nullptr;
-    platform::Grid* flxInsulationMaterial = nullptr;
+    platform::Frame* const fraInsulation = &ListFrame();
+    platform::Button* const cmdAddMaterial = &AddButton();
+    platform::Button* const cmdEdit = &EditButton();
+    platform::Button* const cmdDeleteMaterial = &DeleteButton();
+    platform::Button* const cmdActivateMaterial = &ActivateButton();
+    platform::Grid* const flxInsulationMaterial = &ListGrid();
 
     platform::Frame* fraTemperaturePoints = nullptr;
     platform::Grid* flxTemperaturePoints = nullptr;

@@ -281,7 +281,7 @@ void frmMain::CreatePanels() {
 void frmMain::CreatePages() {
     mInputPage = new InsulationThicknessPage(picMain);
     mResultsPage = new ResultsPage(picMain);
-    mReportWizard = new ReportWizard(picMain);
+    mReportWizard = std::make_unique<ReportWizard>(picMain);
     mUserInformationPage = new UserInformationPage(picMain);
     mInsulationMaterialPage = new InsulationMaterialPage(picMain);
     mFuelTypesPage = new FuelTypesPage(picMain);
@@ -297,7 +297,7 @@ void frmMain::CreatePages() {
     mReportWizard->mInputHandlers.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
-                            mReportWizard,
+                            mReportWizard.get(),
                             [this] { LoadPipeSizes(); },
                             mnuUnitsEnglish,
                             mnuUnitsSI};
@@ -462,7 +462,7 @@ void frmMain::Form_Unload() {
     if (!mApplication || !mApplication->ConfigurationLoaded()) return;
     try {
         mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a failed write-back leaves the old file; the window still closes
 }
 
 // Open, Save, Export Report and Print Report reach their operations once the
