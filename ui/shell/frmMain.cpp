@@ -281,7 +281,7 @@ void frmMain::CreatePanels() {
 void frmMain::CreatePages() {
     mInputPage = new InsulationThicknessPage(picMain);
     mResultsPage = new ResultsPage(picMain);
-    mReportWizard = new ReportWizard(picMain);
+    mReportWizard = std::make_unique<ReportWizard>(picMain);
     mUserInformationPage = new UserInformationPage(picMain);
     mInsulationMaterialPage = new InsulationMaterialPage(picMain);
     mFuelTypesPage = new FuelTypesPage(picMain);
@@ -300,7 +300,7 @@ void frmMain::CreatePages() {
         page->Attach([this]() -> CApplication& { return *mcApplication(); });
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
-                            mReportWizard,
+                            mReportWizard.get(),
                             [this] { LoadPipeSizes(); },
                             mnuUnitsEnglish,
                             mnuUnitsSI};
@@ -465,7 +465,7 @@ void frmMain::Form_Unload() {
     if (!mApplication || !mApplication->ConfigurationLoaded()) return;
     try {
         mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a failed write-back leaves the old file; the window still closes
 }
 
 // Open, Save, Export Report and Print Report reach their operations once the
