@@ -283,7 +283,7 @@ void frmMain::CreatePanels() {
 void frmMain::CreatePages() {
     mInputPage = new InsulationThicknessPage(picMain);
     mResultsPage = new ResultsPage(picMain);
-    mReportWizard = new ReportWizard(picMain);
+    mReportWizard = std::make_unique<ReportWizard>(picMain);
     mUserInformationPage = new UserInformationPage(picMain);
     mInsulationMaterialPage = new InsulationMaterialPage(picMain);
     mFuelTypesPage = new FuelTypesPage(picMain);
@@ -297,9 +297,12 @@ void frmMain::CreatePages() {
     mInputPage->Attach(std::move(context));
     mInputPage->mLayerGrid.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
     mReportWizard->mInputHandlers.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
+    for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{
+             mInsulationMaterialPage, mFuelTypesPage, mJacketMaterialsPage, mBaseMetalsPage})
+        page->Attach([this]() -> CApplication& { return *mcApplication(); });
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
-                            mReportWizard,
+                            mReportWizard.get(),
                             [this] { LoadPipeSizes(); },
                             mnuUnitsEnglish,
                             mnuUnitsSI};
@@ -454,7 +457,7 @@ void frmMain::Form_Unload() {
     if (!mApplication || !mApplication->ConfigurationLoaded()) return;
     try {
         mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a failed write-back leaves the old file; the window still closes
 }
 
 // Export Report and Print Report reach their operations once the short report

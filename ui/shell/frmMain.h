@@ -128,7 +128,8 @@ public:
     // The pages.
     InsulationThicknessPage* mInputPage = nullptr;
     ResultsPage* mResultsPage = nullptr;
-    ReportWizard* mReportWizard = nullptr;
+    // Not a widget: its pages are picMain's children, the wizard itself is ours.
+    std::unique_ptr<ReportWizard> mReportWizard;
     UserInformationPage* mUserInformationPage = nullptr;
     InsulationMaterialPage* mInsulationMaterialPage = nullptr;
     FuelTypesPage* mFuelTypesPage = nullptr;
