@@ -460,9 +460,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
 // user's entries in the file survive it.
 void frmMain::Form_Unload() {
     if (!mApplication || !mApplication->ConfigurationLoaded()) return;
+    std::string failure;
     try {
-        mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
-    } catch (const std::exception&) {}
+        failure = mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
+    } catch (const std::exception&) {
+        failure = "The library could not be saved to " + msProgramFolder + "/TarvoConfig.xml.";
+    }
+    if (!failure.empty()) platform::MsgBox(failure);
 }
 
 // Open, Save, Export Report and Print Report reach their operations once the
