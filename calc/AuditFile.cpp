@@ -184,7 +184,7 @@ void AuditFile::cmdAuditBrowse_Click() {
         mPage.lblAuditPath->SetCaption(FileTitle(dialog.FileName));
         mPage.lblAuditPath->setToolTip(QString::fromStdString(dialog.FileName));
         app.AuditPath = dialog.FileName;
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a failed dialog keeps the file chosen before
 }
 
 void AuditFile::AppendAuditRecord() {

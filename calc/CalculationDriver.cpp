@@ -111,7 +111,7 @@ void CalculationDriver::cmdShowReport_Click() {
             return;
         }
         RunCalculation();
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // RunCalculation shows its own failures
 }
 
 bool CalculationDriver::RunCalculation(Feedback feedback) {
@@ -137,7 +137,7 @@ bool CalculationDriver::RunCalculation(Feedback feedback) {
     // Rows of a run that failed would read as results.
     try {
         ResultsGrid::Reset(*mPage.flxResults);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // the run's own failure is the message shown
     if (feedback == Feedback::Messages) platform::MsgBox(kFailureMessage + failure);
     return false;
 }

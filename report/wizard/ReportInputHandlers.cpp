@@ -107,7 +107,7 @@ void ReportInputHandlers::cboReportFuels_Click() {
             report.msngFuelHeatingValue = app.SI ? FuelHeatingValueToEnglish(heatingValue, position) : heatingValue;
         }
         if (TryParseNumber(w.txtReportEfficiency->Text(), value)) report.msngFuelEfficiency = checked::Single(value);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a box the report cannot take keeps its old member
 }
 
 void ReportInputHandlers::cboReportInsulationMaterials_Click() {
@@ -116,7 +116,7 @@ void ReportInputHandlers::cboReportInsulationMaterials_Click() {
         CApplication& app = Application();
         if (auto insulation = SelectedEntry(*mWizard.cboReportInsulationMaterials, *app.Insulations))
             app.Report->mInsulationMaterial = std::move(insulation);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // no entry at that position: the report keeps its own
 }
 
 void ReportInputHandlers::cboReportExistingInsulationMaterials_Click() {
@@ -124,7 +124,7 @@ void ReportInputHandlers::cboReportExistingInsulationMaterials_Click() {
         CApplication& app = Application();
         if (auto insulation = SelectedEntry(*mWizard.cboReportExistingInsulationMaterials, *app.Insulations))
             app.Report->mExistingInsulationMaterial = std::move(insulation);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // no entry at that position: the report keeps its own
 }
 
 void ReportInputHandlers::cboReportJacketMaterials_Click() {
@@ -132,7 +132,7 @@ void ReportInputHandlers::cboReportJacketMaterials_Click() {
         CApplication& app = Application();
         if (auto jacket = SelectedEntry(*mWizard.cboReportJacketMaterials, *app.JacketMaterials))
             app.Report->mJacketMaterial = std::move(jacket);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // no entry at that position: the report keeps its own
 }
 
 void ReportInputHandlers::cboReportInstallationComplexity_Click() {
@@ -146,7 +146,7 @@ void ReportInputHandlers::txtChillerWetBulbTemperature_Change() {
         if (!ReadNumber(*mWizard.txtChillerWetBulbTemperature, value)) return;
         CApplication& app = Application();
         app.Report->msngChillerWetBulbTemperature = app.SI ? CelsiusToFahrenheit(value) : checked::Single(value);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a value out of range keeps the old member
 }
 
 void ReportInputHandlers::txtChillerMakeUpWaterCost_Change() {
@@ -157,7 +157,7 @@ void ReportInputHandlers::txtChillerMakeUpWaterCost_Change() {
         CApplication& app = Application();
         // Per 1000 litres in SI, per 1000 gallons in the report.
         app.Report->msngChillerMakeUpWaterCost = app.SI ? GallonsToLiters(box.Text()) : checked::Single(value);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a value out of range keeps the old member
 }
 
 void ReportInputHandlers::txtReportExistingInsulationThickness_Change() {
@@ -166,7 +166,7 @@ void ReportInputHandlers::txtReportExistingInsulationThickness_Change() {
         if (!ReadNumber(*mWizard.txtReportExistingInsulationThickness, value)) return;
         CApplication& app = Application();
         app.Report->msngExistingInsulationThickness = app.SI ? MillimetersToInches(value) : checked::Single(value);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a value out of range keeps the old member
 }
 
 }  // namespace lagwell

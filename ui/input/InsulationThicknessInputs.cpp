@@ -143,7 +143,7 @@ void InsulationThicknessPage::cboInsulationThicknessCalculationType_Click() {
 
         const int geometry = cboSurfaceGeometries->ListIndex();
         if (geometry >= 0 && geometry <= kLastPipeOrTube) SetVisible({lblPipeSize[0], cboPipeSize}, true);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a failure ends the update; fields keep their visibility
 }
 
 void InsulationThicknessPage::cboSurfaceGeometries_Click() {
@@ -223,14 +223,14 @@ void InsulationThicknessPage::cboFuelType_Click() {
         float heat = checked::Div(BtuToJoules(fuel.BTU), divisor);
         txtHeatContent->SetText(NumberText(RoundSignificant(heat)));
         txtFuelCost->SetText(FormatNumber(checked::Div(fuel.Cost, divisor), "0.00"));
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a fuel that will not convert leaves the boxes as they are
 }
 
 void InsulationThicknessPage::txtProcessTemp_LostFocus() {
     try {
         if (!IsNumber(txtProcessTemp->Text())) return;
         ShowTemperatureCautions(cboInsulation->Text());
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // no caution when the insulation cannot be looked up
 }
 
 void InsulationThicknessPage::ShowTemperatureCautions(const std::string& insulationName) {

@@ -126,7 +126,7 @@ void UnitSwitch::UnitsChange(const std::string& UnitSystem) {
         SetMenuChecks(si);
         WriteCaptions(si);
         if (change) ConvertValues(si, true);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a failure ends the switch where it stands, without a message
 }
 
 void UnitSwitch::SetMenuChecks(bool si) {
