@@ -32,7 +32,7 @@ std::string CApplication::LoadConfigurationFile(const std::filesystem::path& Fil
     try {
         ReadConfiguration(File);
         complete = true;
-    } catch (...) {}
+    } catch (...) {}  // any failure is the one load message below
     // Bound even after a failed load, so that a report never meets an unset
     // collection.
     Report->mcolPipes = Pipes;

@@ -37,7 +37,7 @@ void CalculationDriver::cmdShowReport_Click() {
             return;
         }
         RunCalculation();
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // RunCalculation shows its own failures
 }
 
 bool CalculationDriver::RunCalculation(Feedback feedback) {
@@ -63,7 +63,7 @@ bool CalculationDriver::RunCalculation(Feedback feedback) {
     // Rows of a run that failed would read as results.
     try {
         ResultsGrid::Reset(Results());
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // the run's own failure is the message shown
     if (feedback == Feedback::Messages) platform::MsgBox(kFailureMessage + failure);
     return false;
 }

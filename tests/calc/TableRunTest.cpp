@@ -161,12 +161,11 @@ TEST_F(TableRunTest, TheShownFuelIsWrittenBackToTheLibraryFuel) {
     app.SI = true;
     InsulationPageValue v = RunnableValue();
     v.Fuel = Choice(1, 2, "No. 2 Fuel Oil");
-    // The library's 138690 Btu and $3 per gallon as the page shows them in SI
-    // (138690 x 1055.87 x 3.7854 J/l, to the step of 10000). The write-back
-    // divides by 3.7854 again: 554330000 / 1055.87 / 3.7854 = 138690.6,
-    // rounded to its step of 100; 11.36 / 3.7854 = 3.001, kept to cents.
-    v.HeatContent = "554330000";
-    v.FuelCost = "11.36";
+    // Per litre: 38655000 J/l / 1055.87 J/Btu / (1 / 3.7854) gal/l is 138582
+    // Btu/gal, rounded to its step of 100. $0.79/l is what the library's $3 a
+    // gallon shows as, so the price stays exactly as it was.
+    v.HeatContent = "38655000";
+    v.FuelCost = "0.79";
     v.ConversionEfficiency = "82";
     v.ProcessTemp = "150";
     v.AmbientTemp = "25";
@@ -175,10 +174,10 @@ TEST_F(TableRunTest, TheShownFuelIsWrittenBackToTheLibraryFuel) {
     const FuelInputs shown = SetUpCalculator(app, v, 2);
     const CFuel& oil = *app.Fuels->Item(2);
     EXPECT_EQ(app.HeatLossCalculator->FuelType.get(), &oil);
-    EXPECT_FLOAT_EQ(shown.HeatContent, 554330000.0f);
-    EXPECT_FLOAT_EQ(shown.Price, 11.36f);
+    EXPECT_FLOAT_EQ(shown.HeatContent, 38655000.0f);
+    EXPECT_FLOAT_EQ(shown.Price, 0.79f);
     EXPECT_FALSE(shown.HeatContentInBtu);
-    EXPECT_FLOAT_EQ(oil.BTU, 138700.0f);
+    EXPECT_FLOAT_EQ(oil.BTU, 138600.0f);
     EXPECT_FLOAT_EQ(oil.Cost, 3.0f);
 }
 
