@@ -311,6 +311,7 @@ void frmMain::CreatePages() {
     calculation.CurrentMenuItem = [this] { return mlCurrentMenuItem; };
     calculation.ShowPage = [this](int16_t page) { ShowPage(page); };
     calculation.cmdBack = cmdBack[6];
+    calculation.CreateThicknessTable = [this] { CreateThicknessTable(); };
     mResultsPage->mCalculation.Attach(CalculationInputsOf(*mInputPage), std::move(calculation));
     cmdShowReport->OnClick = [this] { mResultsPage->mCalculation.cmdShowReport_Click(); };
 
@@ -465,13 +466,10 @@ void frmMain::Form_Unload() {
     } catch (const std::exception&) {}  // a failed write-back leaves the old file; the window still closes
 }
 
-// Open, Save, Export Report and Print Report reach their operations once the
-// job files and the short report exist.
+// Open and Save reach their operations once the job files exist.
 void frmMain::mnuFileOpen_Click() {}
 void frmMain::mnuFileSave_Click() {}
 void frmMain::mnuFileCalculate_Click() { mResultsPage->mCalculation.RunCalculation(); }
-void frmMain::mnuFileExportReport_Click() {}
-void frmMain::mnuFilePrintReport_Click() {}
 
 void frmMain::mnuFileExit_Click() { close(); }
 
