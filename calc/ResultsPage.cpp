@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Twips.h"
+#include "platform/Placement.h"
 
 namespace lagwell {
 
@@ -11,9 +11,7 @@ namespace {
 using platform::PixelsToTwips;
 using platform::TwipsToPixels;
 
-void Place(QWidget* widget, int32_t left, int32_t top, int32_t width, int32_t height) {
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
+using platform::Place;
 
 // Elements that stand on the page from its design on; Load alone creates
 // them hidden, as for elements added at run time.

@@ -34,6 +34,27 @@ void RichText::SetTextRTF(const std::string& rtf) {
 
 void RichText::SetText(const std::string& text) { SetSource(PlainTextToRtf(QString::fromStdString(text))); }
 
+void RichText::ReplaceTag(const std::string& tag, const std::string& value) {
+    ReplaceTagRaw(tag, RtfEscape(QString::fromStdString(value)).toStdString());
+}
+
+void RichText::ReplaceTagRaw(const std::string& tag, const std::string& fragment) {
+    const QString key = QString::fromStdString(tag);
+    if (key.isEmpty() || !mSource.contains(key)) return;
+    QString source = mSource;
+    source.replace(key, QString::fromStdString(fragment));
+    SetSource(source);
+}
+
+void RichText::ReplaceTagInText(const std::string& tag, const std::string& text) {
+    if (tag.empty() || mPlain.find(tag) == std::string::npos) return;
+    std::string plain = mPlain;
+    for (size_t at = plain.find(tag); at != std::string::npos; at = plain.find(tag, at + text.size())) {
+        plain.replace(at, tag.size(), text);
+    }
+    SetText(plain);
+}
+
 void RichText::SetSource(const QString& source) {
     mSource = source;
     mPlain = RtfPlainText(source).toStdString();

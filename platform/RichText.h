@@ -31,6 +31,18 @@ public:
     // CR and LF each end a paragraph.
     void SetText(const std::string& text);
 
+    // Tag replacement, every occurrence from left to right; the inserted text
+    // is not scanned again and a tag that does not occur changes nothing.
+    // A text value goes into the source escaped, so it reads back as itself
+    // whatever braces, backslashes or accented letters it holds.
+    void ReplaceTag(const std::string& tag, const std::string& value);
+    // A fragment of RTF source made by the program itself (\par, \b, \b0),
+    // inserted as it stands.
+    void ReplaceTagRaw(const std::string& tag, const std::string& fragment);
+    // Replaced in the plain text, which becomes the whole content: the
+    // formatting is gone from then on and every CR is a line break.
+    void ReplaceTagInText(const std::string& tag, const std::string& text);
+
     const QString& Source() const { return mSource; }
     // Runs after every change of the content.
     std::function<void()> OnChanged;

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -138,6 +139,8 @@ private:
             p = q;
         }
         if (p < n && mSrc[p] == QLatin1Char(' ')) ++p;
+        // Binary data is no text, whatever its bytes are.
+        if (word == QLatin1String("bin")) return hasParam && param > 0 ? std::min(n, p + param) : p;
         Word(word, hasParam, param);
         return p;
     }
@@ -376,6 +379,47 @@ QString PlainTextToRtf(const QString& text) {
         }
     }
     out += QLatin1Char('}');
+    return out;
+}
+
+QString RtfEscape(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        switch (u) {
+        case '\\':
+        case '{':
+        case '}':
+            out += QLatin1Char('\\');
+            out += c;
+            continue;
+        case '\t':
+            out += QStringLiteral("\\tab ");
+            continue;
+        case '\r':
+            if (i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
+            out += QStringLiteral("\\par ");
+            continue;
+        case '\n':
+            out += QStringLiteral("\\par ");
+            continue;
+        default:
+            break;
+        }
+        if (u < 0x80) {
+            out += c;
+            continue;
+        }
+        const int byte = ToWindows1252(c);
+        if (byte >= 0) {
+            out += QStringLiteral("\\'") + QString::number(byte, 16).rightJustified(2, QLatin1Char('0'));
+        } else {
+            out += QStringLiteral("\\u") + QString::number(static_cast<int16_t>(u)) + QLatin1Char('?');
+        }
+    }
     return out;
 }
 

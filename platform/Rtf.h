@@ -24,6 +24,11 @@ void RtfToDocument(const QString& source, QTextDocument& document);
 // LF each end a paragraph.
 QString PlainTextToRtf(const QString& text);
 
+// The text as RTF source that reads back as exactly this text: backslash and
+// braces escaped, characters beyond ASCII as \'hh (Windows-1252) or \uN?,
+// line breaks as \par and tabs as \tab.
+QString RtfEscape(const QString& text);
+
 // RTF files are 8-bit text in Windows-1252; characters outside it are written
 // as \u escapes.
 QString DecodeWindows1252(const QByteArray& bytes);

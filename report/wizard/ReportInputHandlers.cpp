@@ -48,15 +48,11 @@ void ReportInputHandlers::Attach(std::function<CApplication&()> application, con
 }
 
 float ReportInputHandlers::FuelPriceToEnglish(float price, int position) {
-    if (position == fpElectricity) return price;
-    const float divisor = FuelUnitDivisor(position, true);
-    return divisor == 0.0f ? price : checked::Single(static_cast<double>(price) * divisor);
+    return FuelValuesToEnglish(position, {0.0f, price}).Price;
 }
 
 float ReportInputHandlers::FuelHeatingValueToEnglish(float heatingValue, int position) {
-    if (position == fpElectricity) return JoulesToBtu(heatingValue);
-    const float divisor = FuelUnitDivisor(position, true);
-    return divisor == 0.0f ? heatingValue : checked::Single(static_cast<double>(JoulesToBtu(heatingValue)) * divisor);
+    return FuelValuesToEnglish(position, {heatingValue, 0.0f}).HeatContent;
 }
 
 void ReportInputHandlers::cboReportFuels_Click() {
@@ -84,12 +80,10 @@ void ReportInputHandlers::cboReportFuels_Click() {
                 w.Label4[26]->SetCaption(kCostCaptions[position]);
                 w.Label4[24]->SetCaption(kHeatingCaptions[position]);
             }
-            if (position == fpElectricity) {
-                w.txtReportHeatingValue->SetText(FormatNumber(BtuToJoules(fuel->BTU), "scientific"));
-            } else if (const float divisor = FuelUnitDivisor(position, true); divisor != 0.0f) {
-                w.txtReportHeatingValue->SetText(
-                    FormatNumber(checked::Div(BtuToJoules(fuel->BTU), divisor), "scientific"));
-                w.txtReportFuelCost->SetText(FormatNumber(checked::Div(fuel->Cost, divisor), "0.00"));
+            if (HasSIFuelUnits(position)) {
+                const FuelValues si = FuelValuesToSI(position, {fuel->BTU, fuel->Cost});
+                w.txtReportHeatingValue->SetText(FormatNumber(si.HeatContent, "scientific"));
+                if (position != fpElectricity) w.txtReportFuelCost->SetText(FormatNumber(si.Price, "0.00"));
             }
         }
 
@@ -107,7 +101,7 @@ void ReportInputHandlers::cboReportFuels_Click() {
             report.msngFuelHeatingValue = app.SI ? FuelHeatingValueToEnglish(heatingValue, position) : heatingValue;
         }
         if (TryParseNumber(w.txtReportEfficiency->Text(), value)) report.msngFuelEfficiency = checked::Single(value);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a box the report cannot take keeps its old member
 }
 
 void ReportInputHandlers::cboReportInsulationMaterials_Click() {
@@ -116,7 +110,7 @@ void ReportInputHandlers::cboReportInsulationMaterials_Click() {
         CApplication& app = Application();
         if (auto insulation = SelectedEntry(*mWizard.cboReportInsulationMaterials, *app.Insulations))
             app.Report->mInsulationMaterial = std::move(insulation);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // no entry at that position: the report keeps its own
 }
 
 void ReportInputHandlers::cboReportExistingInsulationMaterials_Click() {
@@ -124,7 +118,7 @@ void ReportInputHandlers::cboReportExistingInsulationMaterials_Click() {
         CApplication& app = Application();
         if (auto insulation = SelectedEntry(*mWizard.cboReportExistingInsulationMaterials, *app.Insulations))
             app.Report->mExistingInsulationMaterial = std::move(insulation);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // no entry at that position: the report keeps its own
 }
 
 void ReportInputHandlers::cboReportJacketMaterials_Click() {
@@ -132,7 +126,7 @@ void ReportInputHandlers::cboReportJacketMaterials_Click() {
         CApplication& app = Application();
         if (auto jacket = SelectedEntry(*mWizard.cboReportJacketMaterials, *app.JacketMaterials))
             app.Report->mJacketMaterial = std::move(jacket);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // no entry at that position: the report keeps its own
 }
 
 void ReportInputHandlers::cboReportInstallationComplexity_Click() {
@@ -146,7 +140,7 @@ void ReportInputHandlers::txtChillerWetBulbTemperature_Change() {
         if (!ReadNumber(*mWizard.txtChillerWetBulbTemperature, value)) return;
         CApplication& app = Application();
         app.Report->msngChillerWetBulbTemperature = app.SI ? CelsiusToFahrenheit(value) : checked::Single(value);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a value out of range keeps the old member
 }
 
 void ReportInputHandlers::txtChillerMakeUpWaterCost_Change() {
@@ -157,7 +151,7 @@ void ReportInputHandlers::txtChillerMakeUpWaterCost_Change() {
         CApplication& app = Application();
         // Per 1000 litres in SI, per 1000 gallons in the report.
         app.Report->msngChillerMakeUpWaterCost = app.SI ? GallonsToLiters(box.Text()) : checked::Single(value);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a value out of range keeps the old member
 }
 
 void ReportInputHandlers::txtReportExistingInsulationThickness_Change() {
@@ -166,7 +160,7 @@ void ReportInputHandlers::txtReportExistingInsulationThickness_Change() {
         if (!ReadNumber(*mWizard.txtReportExistingInsulationThickness, value)) return;
         CApplication& app = Application();
         app.Report->msngExistingInsulationThickness = app.SI ? MillimetersToInches(value) : checked::Single(value);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a value out of range keeps the old member
 }
 
 }  // namespace lagwell

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "platform/Twips.h"
+#include "platform/Placement.h"
 
 namespace lagwell {
 
@@ -11,9 +11,7 @@ namespace {
 
 using platform::TwipsToPixels;
 
-void Place(QWidget* widget, int32_t left, int32_t top, int32_t width, int32_t height) {
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
+using platform::Place;
 
 // Designed size of a page; frmMain sizes it to the window afterwards. The
 // layout below fits a page of the minimum window.

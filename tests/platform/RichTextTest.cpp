@@ -14,6 +14,7 @@
 
 #include "model/EngineError.h"
 #include "platform/FakeServices.h"
+#include "platform/PdfPrinter.h"
 #include "platform/RichTextBox.h"
 #include "platform/Rtf.h"
 
@@ -180,4 +181,103 @@ TEST(RichTextBox, ViewFollowsTheContentWhenShown) {
     box.Content().SetText("from the report");  // through the content alone
     EXPECT_EQ(box.toPlainText(), "from the report");
     EXPECT_EQ(box.Text(), "from the report");
+}
+
+TEST(RichText, TextValuesAreEscapedAndReadBackAsThemselves) {
+    struct Case {
+        const char* value;
+        const char* expectedSource;  // what stands in the source for the value
+    };
+    const Case cases[] = {
+        {"North {East}", "North \\{East\\}"},
+        {"C:\\jobs\\new", "C:\\\\jobs\\\\new"},
+        {"75 \xC2\xB0"
+         "F",
+         "75 \\'b0F"},
+        {"\xE2\x82\xAC 5", "\\'80 5"},               // the euro sign has a Windows-1252 byte
+        {"\xCE\xA9 ohm", "\\u937? ohm"},             // outside Windows-1252
+        {"\\par {\\b x}", "\\\\par \\{\\\\b x\\}"},  // RTF in a value is only text
+    };
+    for (const Case& c : cases) {
+        RichText text;
+        text.SetTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0\\fmodern Courier New;}}\\f0 [<CompanyName/>]\\par}");
+        text.ReplaceTag("<CompanyName/>", c.value);
+        EXPECT_NE(text.TextRTF().find(std::string("[") + c.expectedSource + "]"), std::string::npos) << c.value;
+        EXPECT_EQ(text.Text(), std::string("[") + c.value + "]\r\n") << c.value;
+    }
+}
+
+TEST(RichText, TagsAreReplacedEverywhereOnceAndOnlyWhereTheyStand) {
+    RichText text;
+    text.SetTextRTF("{\\rtf1 <Tag/> and <Tag/>\\par <Other/>\\par}");
+    text.ReplaceTag("<Tag/>", "<Tag/>x");  // the inserted text is not scanned again
+    EXPECT_EQ(text.Text(), "<Tag/>x and <Tag/>x\r\n<Other/>\r\n");
+    text.ReplaceTag("<Missing/>", "y");
+    EXPECT_EQ(text.Text(), "<Tag/>x and <Tag/>x\r\n<Other/>\r\n");
+
+    // The program's own fragments go in raw; the blank that ends a control
+    // word is no text, so columns after it keep their blanks.
+    text.ReplaceTagRaw("<Other/>", "\\b   Size\\b0  1.5\\par x");
+    EXPECT_EQ(text.Text(), "<Tag/>x and <Tag/>x\r\n  Size 1.5\r\nx\r\n");
+}
+
+TEST(RichText, TagsInThePlainTextTakeBlocksOfLines) {
+    RichText text;
+    text.SetTextRTF("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\b Title\\b0\\par <TableData/>\\par Page <PageNumber/>\\par}");
+    text.ReplaceTagInText("<TableData/>", "  row 1\r  row {2}\\\r\r");
+    EXPECT_EQ(text.Text(), "Title\r\n  row 1\r\n  row {2}\\\r\n\r\n\r\nPage <PageNumber/>\r\n");
+    EXPECT_EQ(text.TextRTF().find("\\b "), std::string::npos);  // plain from then on
+    text.ReplaceTag("<PageNumber/>", "3");
+    EXPECT_EQ(text.Text(), "Title\r\n  row 1\r\n  row {2}\\\r\n\r\n\r\nPage 3\r\n");
+}
+
+TEST(RichText, ForeignDocumentsLoadWithoutHarm) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"word processor",
+         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}}"
+         "{\\*\\generator Riched20 10.0.19041}{\\stylesheet{\\s0 Normal;}}{\\info{\\author x}}"
+         "{\\*\\panose 020f0502020204030204}\\viewkind4\\uc1\\pard\\sa200\\sl276\\slmult1\\f0\\fs22\\lang9 "
+         "Caf\\'e9 {\\field{\\*\\fldinst HYPERLINK}{\\fldrslt link}}\\par"
+         "{\\pict\\pngblip 89504e470d0a}\\par}",
+         "Caf\xC3\xA9 link\r\n\r\n"},
+        {"binary data", "{\\rtf1 a{\\*\\objdata \\bin4 }}}{}b}", "ab"},
+        {"cut short", "{\\rtf1 a\\'4", "a4"},
+        {"unbalanced", "{\\rtf1 a}}}b{{{", "a"},
+        {"huge parameters", "{\\rtf1 \\fs99999999999 x\\bin-5 y\\u99999999999 z}", "xyz"},
+        {"deep groups", QByteArray(20000, '{').prepend("{\\rtf1 ").append("z"), "z"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QString path = dir.filePath("foreign.rtf");
+        WriteBytes(path, c.bytes);
+        RichText text;
+        text.LoadFile(path.toStdString());
+        EXPECT_EQ(text.Text(), c.plain) << c.name;
+        QTextDocument doc;
+        RtfToDocument(text.Source(), doc);  // the view reads it too
+    }
+}
+
+TEST(PdfPrinter, EachPrintedDocumentIsAPdfFileOfItsOwn) {
+    QTemporaryDir dir;
+    PdfPrinterService printer(dir.path().toStdString());
+    Services::Install(&printer);
+    RichTextBox box("RichTextBox1");
+    box.SetText("first page\r\nsecond line\r\n");
+    box.SelPrint();
+    box.SetSelStart(12);
+    box.SetSelLength(6);
+    box.SelPrint();
+    Services::Install(static_cast<PrinterService*>(nullptr));
+    ASSERT_EQ(printer.Files().size(), 2u);
+    for (const std::string& file : printer.Files()) {
+        const QByteArray pdf = ReadBytes(QString::fromStdString(file));
+        EXPECT_TRUE(pdf.startsWith("%PDF")) << file;
+        EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1) << file;
+    }
 }

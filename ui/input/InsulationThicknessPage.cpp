@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/Twips.h"
+#include "platform/Placement.h"
 
 namespace lagwell {
 
@@ -62,11 +62,8 @@ constexpr int32_t kGridTop = 330;
 constexpr int32_t kDropDownWidth = 255;
 constexpr int32_t kDropDownHeight = 285;
 
-void Place(QWidget* widget, int32_t left, int32_t top, int32_t width, int32_t height) {
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-void SetHeightTwips(QWidget* widget, int32_t height) { widget->resize(widget->width(), TwipsToPixels(height)); }
+using platform::Place;
+using platform::SetHeight;
 
 platform::Label* AddLabel(platform::Label* label, const std::string& caption, int32_t left, int32_t row,
                           int32_t width) {
@@ -382,7 +379,7 @@ void InsulationThicknessPage::ApplyLayout() {
     for (auto [control, margin] : rules) {
         const int32_t height = PixelsToTwips(control->parentWidget()->height()) - margin;
         if (height < 0) return;
-        SetHeightTwips(control, height);
+        SetHeight(control, height);
     }
 }
 

@@ -46,7 +46,7 @@ template <class F>
 void Silently(F&& body) {
     try {
         body();
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // ends the handler; its changes so far stay
 }
 
 }  // namespace

@@ -3,30 +3,26 @@
 
 #include <QWidget>
 
-#include "platform/Controls.h"
-#include "platform/Grid.h"
+#include "ui/library/LibraryGridPage.h"
 
 namespace lagwell {
 
 class CApplication;
 
-class BaseMetalsPage : public platform::Frame {
+class BaseMetalsPage : public EmittancePage {
 public:
     explicit BaseMetalsPage(QWidget* parent);
 
-    // Headings, widths and alignments of flxBaseMetals.
-    void SetupGrids();
-    // One row of flxBaseMetals per library entry; the grid must still hold its
-    // design rows.
+    // One row of flxBaseMetals per library entry; the grid must still hold
+    // its design rows.
     void FillGrid(const CApplication& app);
-    void ApplyLayout();
 
-    platform::Frame* fraBaseMetals = nullptr;
-    platform::Button* cmdAddBaseMetal = nullptr;
-    platform::Button* cmdEditBaseMetal = nullptr;
-    platform::Button* cmdDeleteBaseMetal = nullptr;
-    platform::Button* cmdActivateBaseMetal = nullptr;
-    platform::Grid* flxBaseMetals = nullptr;
+    platform::Frame* const fraBaseMetals = &ListFrame();
+    platform::Button* const cmdAddBaseMetal = &AddButton();
+    platform::Button* const cmdEditBaseMetal = &EditButton();
+    platform::Button* const cmdDeleteBaseMetal = &DeleteButton();
+    platform::Button* const cmdActivateBaseMetal = &ActivateButton();
+    platform::Grid* const flxBaseMetals = &ListGrid();
 };
 
 }  // namespace lagwell

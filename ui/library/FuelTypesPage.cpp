@@ -12,33 +12,13 @@ using platform::Align;
 namespace {
 // Distance of the pollutant frame's left edge from the page's right edge.
 constexpr int32_t kDetailOffset = 3135;
-constexpr int32_t kNameMargin = 5850;
+const LibraryPageDesign kDesign = {"fraData(32)", "fraFuelTypes",
+                                   "Fuel Types",  {"cmdAddFuel", "cmdEditFuel", "cmdDeleteFuel", "cmdActivateFuel"},
+                                   "flxFuel",     8,
+                                   3355,          5850};
 }  // namespace
 
-FuelTypesPage::FuelTypesPage(QWidget* parent) : Frame("fraData(32)", parent) {
-    hide();
-    Place(*this, 0, 0, kPageWidth, kPageHeight);
-
-    fraFuelTypes = new platform::Frame("fraFuelTypes", this);
-    fraFuelTypes->SetCaption("Fuel Types");
-    Place(*fraFuelTypes, kFrameInset, kFrameInset, kPageWidth - 3355, kPageHeight - 180);
-
-    int i = 0;
-    auto button = [&](const char* name, const char* caption) {
-        auto* b = new platform::Button(name, fraFuelTypes);
-        b->SetCaption(caption);
-        Place(*b, kGridLeft + i++ * kButtonStep, kButtonTop, kButtonWidth, kButtonHeight);
-        return b;
-    };
-    cmdAddFuel = button("cmdAddFuel", "Add");
-    cmdEditFuel = button("cmdEditFuel", "Edit");
-    cmdDeleteFuel = button("cmdDeleteFuel", "Delete");
-    cmdActivateFuel = button("cmdActivateFuel", "Activate");
-
-    flxFuel = new platform::Grid("flxFuel", fraFuelTypes);
-    MakeGridShape(*flxFuel, 8);
-    Place(*flxFuel, kGridLeft, kGridTop, WidthTwips(*fraFuelTypes) - 300, HeightTwips(*fraFuelTypes) - 840);
-
+FuelTypesPage::FuelTypesPage(QWidget* parent) : LibraryGridPage(kDesign, parent) {
     const int32_t detailWidth = kDetailOffset - kFrameInset;
     fraPollutants = new platform::Frame("fraPollutants", this);
     fraPollutants->SetCaption("Pollutants");
@@ -65,19 +45,24 @@ void FuelTypesPage::SetupGrids() {
 }
 
 void FuelTypesPage::FillGrid(const CApplication& app) {
-    FillLibraryGrid(*flxFuel, *app.Fuels, [](const CFuel& f) {
-        return std::vector<std::string>{f.Name,      FlagText(f.Active), f.CreatedBy, FormatNumber(f.Cost, "0.00"),
-                                        f.CostUnits, NumberText(f.BTU),  f.BTUUnits};
-    });
+    FillLibraryGrid(*flxFuel, *app.Fuels, [](const CFuel& f) { return RowCells(f); });
+}
+
+void FuelTypesPage::ShowDetails() {
+    const auto fuel = EntryOfID(*Application().Fuels, *SelectedID());
+    if (fuel) ShowPollutants(*fuel);
+}
+
+void FuelTypesPage::ShowPollutants(const CFuel& fuel) {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& pollutant : fuel.Pollutants) rows.push_back(DetailCells(*pollutant));
+    FillDetailGrid(*flxPollutants, rows);
 }
 
 void FuelTypesPage::ApplyLayout() {
+    if (!ApplyListLayout()) return;
     const double W = WidthTwips(*this);
     const double H = HeightTwips(*this);
-    if (!SetWidth(*fraFuelTypes, W - 3355) || !SetHeight(*fraFuelTypes, H - 180)) return;
-    const double gridWidth = WidthTwips(*fraFuelTypes) - 300;
-    if (!SetWidth(*flxFuel, gridWidth) || !SetHeight(*flxFuel, HeightTwips(*fraFuelTypes) - 840)) return;
-    SetNameColumnWidth(*flxFuel, gridWidth, kNameMargin);
     SetLeft(*fraPollutants, W - kDetailOffset);
     if (!SetHeight(*fraPollutants, H - 180)) return;
     if (!SetHeight(*flxPollutants, HeightTwips(*fraPollutants) - 840)) return;

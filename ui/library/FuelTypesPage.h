@@ -4,14 +4,14 @@
 
 #include <QWidget>
 
-#include "platform/Controls.h"
-#include "platform/Grid.h"
+#include "ui/library/LibraryGridPage.h"
 
 namespace lagwell {
 
 class CApplication;
+class CFuel;
 
-class FuelTypesPage : public platform::Frame {
+class FuelTypesPage : public LibraryGridPage {
 public:
     explicit FuelTypesPage(QWidget* parent);
 
@@ -22,15 +22,21 @@ public:
     void FillGrid(const CApplication& app);
     void ApplyLayout();
 
-    platform::Frame* fraFuelTypes = nullptr;
-    platform::Button* cmdAddFuel = nullptr;
-    platform::Button* cmdEditFuel = nullptr;
-    platform::Button* cmdDeleteFuel = nullptr;
-    platform::Button* cmdActivateFuel = nullptr;
-    platform::Grid* flxFuel = nullptr;
+    // Lists the fuel's pollutants in flxPollutants.
+    void ShowPollutants(const CFuel& fuel);
+
+    platform::Frame* const fraFuelTypes = &ListFrame();
+    platform::Button* const cmdAddFuel = &AddButton();
+    platform::Button* const cmdEditFuel = &EditButton();
+    platform::Button* const cmdDeleteFuel = &DeleteButton();
+    platform::Button* const cmdActivateFuel = &ActivateButton();
+    platform::Grid* const flxFuel = &ListGrid();
 
     platform::Frame* fraPollutants = nullptr;
     platform::Grid* flxPollutants = nullptr;
+
+protected:
+    void ShowDetails() override;
 };
 
 }  // namespace lagwell

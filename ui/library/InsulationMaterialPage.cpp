@@ -13,33 +13,17 @@ namespace {
 // Distance of the conductivity frames' left edge from the page's right edge.
 constexpr int32_t kDetailOffset = 3315;
 constexpr int32_t kNameMargin = 4300;
+const LibraryPageDesign kDesign = {"fraData(31)",
+                                   "fraInsulation",
+                                   "Insulation Material",
+                                   {"cmdAddMaterial", "cmdEdit", "cmdDeleteMaterial", "cmdActivateMaterial"},
+                                   "flxInsulationMaterial",
+                                   6,
+                                   3540,
+                                   kNameMargin};
 }  // namespace
 
-InsulationMaterialPage::InsulationMaterialPage(QWidget* parent) : Frame("fraData(31)", parent) {
-    hide();
-    Place(*this, 0, 0, kPageWidth, kPageHeight);
-
-    fraInsulation = new platform::Frame("fraInsulation", this);
-    fraInsulation->SetCaption("Insulation Material");
-    Place(*fraInsulation, kFrameInset, kFrameInset, kPageWidth - 3540, kPageHeight - 180);
-
-    int i = 0;
-    auto button = [&](const char* name, const char* caption) {
-        auto* b = new platform::Button(name, fraInsulation);
-        b->SetCaption(caption);
-        Place(*b, kGridLeft + i++ * kButtonStep, kButtonTop, kButtonWidth, kButtonHeight);
-        return b;
-    };
-    cmdAddMaterial = button("cmdAddMaterial", "Add");
-    cmdEdit = button("cmdEdit", "Edit");
-    cmdDeleteMaterial = button("cmdDeleteMaterial", "Delete");
-    cmdActivateMaterial = button("cmdActivateMaterial", "Activate");
-
-    flxInsulationMaterial = new platform::Grid("flxInsulationMaterial", fraInsulation);
-    MakeGridShape(*flxInsulationMaterial, 6);
-    Place(*flxInsulationMaterial, kGridLeft, kGridTop, WidthTwips(*fraInsulation) - 300,
-          HeightTwips(*fraInsulation) - 840);
-
+InsulationMaterialPage::InsulationMaterialPage(QWidget* parent) : LibraryGridPage(kDesign, parent) {
     // The two conductivity frames share one place; a row click picks one.
     const int32_t detailWidth = kDetailOffset - kFrameInset;
     fraTemperaturePoints = new platform::Frame("fraTemperaturePoints", this);
@@ -91,10 +75,28 @@ void InsulationMaterialPage::SetupGrids() {
 }
 
 void InsulationMaterialPage::FillGrid(const CApplication& app) {
-    FillLibraryGrid(*flxInsulationMaterial, *app.Insulations, [](const CInsulation& m) {
-        return std::vector<std::string>{m.Name, FlagText(m.Active), m.CreatedBy, WholeText(m.InsulationType),
-                                        NumberText(m.MaxTemp)};
-    });
+    FillLibraryGrid(*flxInsulationMaterial, *app.Insulations, [](const CInsulation& m) { return RowCells(m); });
+}
+
+void InsulationMaterialPage::ShowDetails() {
+    const auto material = EntryOfID(*Application().Insulations, *SelectedID());
+    if (material) ShowConductivity(*material);
+}
+
+void InsulationMaterialPage::ShowConductivity(const CInsulation& material) {
+    if (material.A == 0 && material.B == 0 && material.C == 0) {
+        fraPolynomialConstants->SetVisible(false);
+        fraTemperaturePoints->SetVisible(true);
+        std::vector<std::vector<std::string>> rows;
+        for (const auto& point : material.TemperaturePoints) rows.push_back(DetailCells(*point));
+        FillDetailGrid(*flxTemperaturePoints, rows);
+        return;
+    }
+    fraPolynomialConstants->SetVisible(true);
+    fraTemperaturePoints->SetVisible(false);
+    txtA->SetText(NumberText(material.A));
+    txtB->SetText(NumberText(material.B));
+    txtC->SetText(NumberText(material.C));
 }
 
 void InsulationMaterialPage::ApplyLayout() {
@@ -105,12 +107,7 @@ void InsulationMaterialPage::ApplyLayout() {
     if (!SetHeight(*flxTemperaturePoints, HeightTwips(*fraTemperaturePoints) - 840)) return;
     SetLeft(*fraPolynomialConstants, W - kDetailOffset);
     if (!SetHeight(*fraPolynomialConstants, H - 1200)) return;
-    if (!SetWidth(*fraInsulation, W - 3540) || !SetHeight(*fraInsulation, H - 180)) return;
-    const double gridWidth = WidthTwips(*fraInsulation) - 300;
-    if (!SetWidth(*flxInsulationMaterial, gridWidth) ||
-        !SetHeight(*flxInsulationMaterial, HeightTwips(*fraInsulation) - 840))
-        return;
-    SetNameColumnWidth(*flxInsulationMaterial, gridWidth, kNameMargin);
+    ApplyListLayout();
 }
 
 }  // namespace lagwell

@@ -4,15 +4,15 @@
 
 #include <QWidget>
 
-#include "platform/Controls.h"
-#include "platform/Grid.h"
 #include "platform/TextBox.h"
+#include "ui/library/LibraryGridPage.h"
 
 namespace lagwell {
 
 class CApplication;
+class CInsulation;
 
-class InsulationMaterialPage : public platform::Frame {
+class InsulationMaterialPage : public LibraryGridPage {
 public:
     explicit InsulationMaterialPage(QWidget* parent);
 
@@ -24,12 +24,16 @@ public:
     void FillGrid(const CApplication& app);
     void ApplyLayout();
 
-    platform::Frame* fraInsulation = nullptr;
-    platform::Button* cmdAddMaterial = nullptr;
-    platform::Button* cmdEdit = nullptr;
-    platform::Button* cmdDeleteMaterial = nullptr;
-    platform::Button* cmdActivateMaterial = nullptr;
-    platform::Grid* flxInsulationMaterial = nullptr;
+    // Shows the material's conductivity data: its points when A, B and C are
+    // all 0, else its constants.
+    void ShowConductivity(const CInsulation& material);
+
+    platform::Frame* const fraInsulation = &ListFrame();
+    platform::Button* const cmdAddMaterial = &AddButton();
+    platform::Button* const cmdEdit = &EditButton();
+    platform::Button* const cmdDeleteMaterial = &DeleteButton();
+    platform::Button* const cmdActivateMaterial = &ActivateButton();
+    platform::Grid* const flxInsulationMaterial = &ListGrid();
 
     platform::Frame* fraTemperaturePoints = nullptr;
     platform::Grid* flxTemperaturePoints = nullptr;
@@ -42,6 +46,9 @@ public:
     platform::TextBox* txtB = nullptr;
     platform::Label* lblC = nullptr;
     platform::TextBox* txtC = nullptr;
+
+protected:
+    void ShowDetails() override;
 };
 
 }  // namespace lagwell

@@ -3,30 +3,26 @@
 
 #include <QWidget>
 
-#include "platform/Controls.h"
-#include "platform/Grid.h"
+#include "ui/library/LibraryGridPage.h"
 
 namespace lagwell {
 
 class CApplication;
 
-class JacketMaterialsPage : public platform::Frame {
+class JacketMaterialsPage : public EmittancePage {
 public:
     explicit JacketMaterialsPage(QWidget* parent);
 
-    // Headings, widths and alignments of flxJacket.
-    void SetupGrids();
     // One row of flxJacket per library entry; the grid must still hold its
     // design rows.
     void FillGrid(const CApplication& app);
-    void ApplyLayout();
 
-    platform::Frame* fraJacketMaterials = nullptr;
-    platform::Button* cmdAddJacket = nullptr;
-    platform::Button* cmdEditJacket = nullptr;
-    platform::Button* cmdDeleteJacket = nullptr;
-    platform::Button* cmdActivateJacket = nullptr;
-    platform::Grid* flxJacket = nullptr;
+    platform::Frame* const fraJacketMaterials = &ListFrame();
+    platform::Button* const cmdAddJacket = &AddButton();
+    platform::Button* const cmdEditJacket = &EditButton();
+    platform::Button* const cmdDeleteJacket = &DeleteButton();
+    platform::Button* const cmdActivateJacket = &ActivateButton();
+    platform::Grid* const flxJacket = &ListGrid();
 };
 
 }  // namespace lagwell

@@ -13,15 +13,6 @@ namespace {
 constexpr int32_t kMinRowHeight = 315;
 }
 
-void Place(QWidget& widget, int32_t left, int32_t top, int32_t width, int32_t height) {
-    widget.setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-int32_t WidthTwips(const QWidget& widget) { return PixelsToTwips(widget.width()); }
-int32_t HeightTwips(const QWidget& widget) { return PixelsToTwips(widget.height()); }
-
-void SetLeft(QWidget& widget, double twips) { widget.move(TwipsToPixels(twips), widget.y()); }
-
 bool SetWidth(QWidget& widget, double twips) {
     if (twips < 0) return false;
     widget.resize(TwipsToPixels(twips), widget.height());
@@ -66,9 +57,5 @@ void SetupEmittanceGrid(platform::Grid& grid) {
                      {"Created By", 1000, Align::Center},
                      {"Emittance", 1000, Align::Right}});
 }
-
-std::string FlagText(bool value) { return value ? "True" : "False"; }
-
-std::string WholeText(int32_t value) { return FormatNumber(value, "0"); }
 
 }  // namespace lagwell::library

@@ -12,6 +12,8 @@
 #include "model/Collection.h"
 #include "model/NumberText.h"
 #include "platform/Grid.h"
+#include "platform/Placement.h"
+#include "ui/library/LibraryRows.h"
 
 namespace lagwell::library {
 
@@ -32,10 +34,10 @@ constexpr int32_t kGridTop = 720;
 // The smallest width a library grid's name column gets from the layout.
 constexpr int32_t kNameColumnMinimum = 1000;
 
-void Place(QWidget& widget, int32_t left, int32_t top, int32_t width, int32_t height);
-int32_t WidthTwips(const QWidget& widget);
-int32_t HeightTwips(const QWidget& widget);
-void SetLeft(QWidget& widget, double twips);
+using platform::HeightTwips;
+using platform::Place;
+using platform::SetLeft;
+using platform::WidthTwips;
 // False, and nothing changed, when the size would be negative: the layout
 // ends there.
 [[nodiscard]] bool SetWidth(QWidget& widget, double twips);
@@ -55,9 +57,6 @@ void SetupGrid(platform::Grid& grid, std::initializer_list<Column> columns);
 // The name column takes what the other columns leave of the grid's width.
 void SetNameColumnWidth(platform::Grid& grid, double gridWidth, int32_t margin);
 
-std::string FlagText(bool value);
-std::string WholeText(int32_t value);
-
 // One row per entry, active or not, in collection order, replacing the empty
 // design row; cells(entry) gives columns 1 onward.
 template <class T, class Cells>
@@ -76,9 +75,7 @@ void FillLibraryGrid(platform::Grid& grid, const Collection<T>& entries, Cells c
 void SetupEmittanceGrid(platform::Grid& grid);
 template <class T>
 void FillEmittanceGrid(platform::Grid& grid, const Collection<T>& entries) {
-    FillLibraryGrid(grid, entries, [](const T& e) {
-        return std::vector<std::string>{e.Name, FlagText(e.Active), e.CreatedBy, NumberText(e.Emittance)};
-    });
+    FillLibraryGrid(grid, entries, [](const T& e) { return RowCells(e); });
 }
 
 }  // namespace lagwell::library

@@ -1,28 +1,22 @@
 #pragma once
-// Placement of controls by their design sizes in twips.
+// The shell's windows place their controls with the platform's twips
+// placement, and paint their own backgrounds.
 
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
 
-#include <cstdint>
-
-#include "platform/Twips.h"
+#include "platform/Placement.h"
 
 namespace lagwell::shell {
 
-inline void Place(QWidget* w, double left, double top, double width, double height) {
-    using platform::TwipsToPixels;
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-inline int32_t LeftOf(const QWidget* w) { return platform::PixelsToTwips(w->x()); }
-inline int32_t TopOf(const QWidget* w) { return platform::PixelsToTwips(w->y()); }
-inline int32_t WidthOf(const QWidget* w) { return platform::PixelsToTwips(w->width()); }
-inline int32_t HeightOf(const QWidget* w) { return platform::PixelsToTwips(w->height()); }
-
-inline void SetWidth(QWidget* w, double twips) { w->resize(platform::TwipsToPixels(twips), w->height()); }
-inline void SetHeight(QWidget* w, double twips) { w->resize(w->width(), platform::TwipsToPixels(twips)); }
+using platform::HeightOf;
+using platform::LeftOf;
+using platform::Place;
+using platform::SetHeight;
+using platform::SetWidth;
+using platform::TopOf;
+using platform::WidthOf;
 
 // The background colour of a widget that paints its own background.
 inline void SetBackColor(QWidget* w, const QColor& color) {

@@ -92,7 +92,7 @@ void frmMain::ResizeControls() {
         mFuelTypesPage->ApplyLayout();
         mJacketMaterialsPage->ApplyLayout();
         mBaseMetalsPage->ApplyLayout();
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a resize never stops the window; pages keep their last layout
 }
 
 }  // namespace lagwell

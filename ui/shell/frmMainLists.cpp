@@ -141,7 +141,7 @@ void frmMain::LoadPipeSizes() {
                 return;
             }
         }
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // no size to select: the list keeps what it shows
 }
 
 }  // namespace lagwell

@@ -108,7 +108,7 @@ void frmMain::UpdateCategory(int16_t Index) {
         picMain->SetBackColor(fraMenu[Index]->BackColor());
         fraMenu[Index]->SetVisible(true);
         UpdateMenu(0);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a missing picture or header ends the click; what it showed stays
 }
 
 void frmMain::UpdateMenu(int16_t Index) {
@@ -128,7 +128,7 @@ void frmMain::UpdateMenu(int16_t Index) {
 
         cmdBack[6]->SetEnabled(true);
         ShowPageOfCode();
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a missing picture or header ends the click; what it showed stays
 }
 
 // The selection's own settings of the input page, by page code.
@@ -231,7 +231,7 @@ void frmMain::ShowPage(int16_t page) {
         SetHeader(color,
                   mcApplication()->HeaderText(static_cast<int16_t>(page / 100), static_cast<int16_t>((page % 100) / 10),
                                               static_cast<int16_t>(page % 10)));
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // an unknown page or header text leaves the frames as set so far
 }
 
 void frmMain::imgCategoryButtons_MouseMove(int16_t Index) {
