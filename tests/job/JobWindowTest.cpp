@@ -366,8 +366,11 @@ TEST_F(JobWindowTest, AFailedSaveKeepsTheOldFile) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(Folder())) files += entry.path().extension() == ".tmp";
     EXPECT_EQ(files, 0);
+}
 
+TEST_F(JobWindowTest, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
     if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+    StartWindow();
     fs::create_directory(File("locked"));
     WriteText(File("locked/Job.lgw"), "old job");
     fs::permissions(File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
