@@ -455,9 +455,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
 // user's entries in the file survive it.
 void frmMain::Form_Unload() {
     if (!mApplication || !mApplication->ConfigurationLoaded()) return;
+    std::string failure;
     try {
-        mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
-    } catch (const std::exception&) {}  // a failed write-back leaves the old file; the window still closes
+        failure = mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
+    } catch (const std::exception&) {
+        failure = "The library could not be saved to " + msProgramFolder + "/TarvoConfig.xml.";
+    }
+    if (!failure.empty()) platform::MsgBox(failure);
 }
 
 // Export Report and Print Report reach their operations once the short report
