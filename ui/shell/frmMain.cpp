@@ -287,6 +287,7 @@ void frmMain::CreatePages() {
     calculation.InputPage = [this] { return mInputPage->Value(); };
     calculation.ShowPage = [this](int16_t page) { ShowPage(page); };
     calculation.EnableBack = [this] { cmdBack[6]->SetEnabled(true); };
+    calculation.CreateThicknessTable = [this] { CreateThicknessTable(); };
     mResultsPage->mCalculation.Attach(std::move(calculation));
     cmdShowReport->OnClick = [this] { mResultsPage->mCalculation.cmdShowReport_Click(); };
     mUserInformationPage->cmdSave->OnClick = [this] { mnuEditSaveAsDefault_Click(); };
@@ -435,11 +436,7 @@ void frmMain::Form_Unload() {
     if (!failure.empty()) platform::MsgBox(failure);
 }
 
-// Export Report and Print Report reach their operations once the short report
-// exists.
 void frmMain::mnuFileCalculate_Click() { mResultsPage->mCalculation.RunCalculation(); }
-void frmMain::mnuFileExportReport_Click() {}
-void frmMain::mnuFilePrintReport_Click() {}
 
 void frmMain::mnuFileExit_Click() { close(); }
 
