@@ -23,19 +23,41 @@ namespace {
 
 // The context-help texts of the wizard's help buttons, by button index.
 constexpr const char* kContextHelp[] = {
-    "First year (fuel) cost - the cost of the particular fuel per unit.  The default unit cost of natural gas is in $ / mcf, or thousand cubic feet (if you have this unit cost in dollars per million Btu, then multiply by 1.031 to convert to dollars per thousand cubic feet).  The default value of coal’s fuel content is 12,500 Btu / pound, which is good for a hard, anthracite coal from the Appalachians.  Sometimes coal price is in cost per ton, a ton has 2000 pounds so it is necessary to divide by 2000 to convert to cost per pound.  Coal’s fuel content can vary considerably, however, as can its unit price depending not only on fuel content but also on sulfur content.  If the user is doing his evaluation with coal, and he is not using the program’s default values, he needs to exercise some caution by inputting both the appropriate cost per pound and the corresponding fuel content.",
+    "First year (fuel) cost - the cost of the particular fuel per unit.  The default unit cost of natural gas is in $ "
+    "/ mcf, or thousand cubic feet (if you have this unit cost in dollars per million Btu, then multiply by 1.031 to "
+    "convert to dollars per thousand cubic feet).  The default value of coal’s fuel content is 12,500 Btu / pound, "
+    "which is good for a hard, anthracite coal from the Appalachians.  Sometimes coal price is in cost per ton, a ton "
+    "has 2000 pounds so it is necessary to divide by 2000 to convert to cost per pound.  Coal’s fuel content can vary "
+    "considerably, however, as can its unit price depending not only on fuel content but also on sulfur content.  If "
+    "the user is doing his evaluation with coal, and he is not using the program’s default values, he needs to "
+    "exercise some caution by inputting both the appropriate cost per pound and the corresponding fuel content.",
     "Annual Fuel Inflation Rate - This refers to the estimated annual inflation for fuel.",
     "Discount Rate - The required rate of return for the cost of capital, %.",
-    "Effective Income Tax Rate - This is the tax rate paid on corporate income. It is the sum of federal and state income taxes.",
-    "Physical plant depreciation period - the time used by the plant owner, for computation of their taxes, for deprecation of their plant and for plant modifications.",
-    "New insulation depreciation period - the time used by the plant owner, for computation of their taxes, for depreciation of their new insulation.",
-    "Incremental Cost of Plan Capacity - In many cases, insulation can help reduce the size of the physical plant.  This factor accounts for the capital cost of physical plant heating and cooling equipment.  Units are $/MMBtuh capacity/unit size of project.",
-    "Percent of Annual Fuel Bill for Physical Plant Maintenance - the percent of the annual fuel bill that the plant owner spends maintaining the physical plant.",
-    "Reference thickness for payback calculations - If there is no insulation on the surfaces in question, then this value is 0.  If there is already some insulation that the plant owner is considering increasing, so as to decrease heat loss or gain, then this is the thickness of that existing insulation.",
-    "Material price, $ / ft for 2 x 2 pipe insulation, including jacket - This is the only material price needed for pipe insulation.  The program will use this base price to extrapolate for larger or smaller pipe insulation pieces and metal jacket.",
-    "Material price, $ / sq ft for 2 inch thick board or block, including jacket - This is the only material price needed for large equipment.  The program will use this base price to extrapolate for thicker or thinner equipment insulation and metal jacket.",
-    "Labor rate, $ / hr. including overhead - this is the burdened labor rate charged to the plant owner for insulator craft labor.  This is the sum of what the insulator get paid, the insulation contractor’s overhead, and the contractor’s markup.",
-    "Regional productivity factor - Each state has a different productivity factor for the insulation craft labor.  The default value is different for each state.  The Lagwell user can also input a value of his own choosing.",
+    "Effective Income Tax Rate - This is the tax rate paid on corporate income. It is the sum of federal and state "
+    "income taxes.",
+    "Physical plant depreciation period - the time used by the plant owner, for computation of their taxes, for "
+    "deprecation of their plant and for plant modifications.",
+    "New insulation depreciation period - the time used by the plant owner, for computation of their taxes, for "
+    "depreciation of their new insulation.",
+    "Incremental Cost of Plan Capacity - In many cases, insulation can help reduce the size of the physical plant.  "
+    "This factor accounts for the capital cost of physical plant heating and cooling equipment.  Units are $/MMBtuh "
+    "capacity/unit size of project.",
+    "Percent of Annual Fuel Bill for Physical Plant Maintenance - the percent of the annual fuel bill that the plant "
+    "owner spends maintaining the physical plant.",
+    "Reference thickness for payback calculations - If there is no insulation on the surfaces in question, then this "
+    "value is 0.  If there is already some insulation that the plant owner is considering increasing, so as to "
+    "decrease heat loss or gain, then this is the thickness of that existing insulation.",
+    "Material price, $ / ft for 2 x 2 pipe insulation, including jacket - This is the only material price needed for "
+    "pipe insulation.  The program will use this base price to extrapolate for larger or smaller pipe insulation "
+    "pieces and metal jacket.",
+    "Material price, $ / sq ft for 2 inch thick board or block, including jacket - This is the only material price "
+    "needed for large equipment.  The program will use this base price to extrapolate for thicker or thinner equipment "
+    "insulation and metal jacket.",
+    "Labor rate, $ / hr. including overhead - this is the burdened labor rate charged to the plant owner for insulator "
+    "craft labor.  This is the sum of what the insulator get paid, the insulation contractor’s overhead, and the "
+    "contractor’s markup.",
+    "Regional productivity factor - Each state has a different productivity factor for the insulation craft labor.  "
+    "The default value is different for each state.  The Lagwell user can also input a value of his own choosing.",
 };
 
 constexpr int kHelpTexts = static_cast<int>(sizeof(kContextHelp) / sizeof(kContextHelp[0]));
@@ -199,7 +221,7 @@ void ReportWizardButtons::cmdFinish_Click(int Index) {
     try {
         std::unique_ptr<ReportProgress> progress =
             mContext.MakeProgress ? mContext.MakeProgress() : std::make_unique<frmProgress>(mContext.Window);
-        done = report.CreateReport(*mContext.Target, *mContext.FullReport, surfaces, *progress);
+        done = report.CreateReport(mContext.Target(), mContext.FullReport(), surfaces, *progress);
     } catch (const std::exception& e) {
         platform::MsgBox("An error occured while creating the report.  " + FailureText(e));
     }

@@ -27,8 +27,8 @@ struct WizardContext {
     std::function<CApplication&()> Application;
     std::function<int16_t()> CurrentCategory;
     // The main window's two rich-text contents the report is built in.
-    platform::RichText* Target = nullptr;
-    platform::RichText* FullReport = nullptr;
+    std::function<platform::RichText&()> Target;
+    std::function<platform::RichText&()> FullReport;
     // Shows the saved report in the viewer, modally.
     std::function<void(const std::string& path)> ShowReport;
     // Shows a help text in the context-help window, modally.

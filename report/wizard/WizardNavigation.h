@@ -14,10 +14,10 @@ constexpr int kSurfaces = 29;
 constexpr int32_t kBeforeSelection = -1;
 
 struct Choices {
-    bool Cold = false;                    // optCold
-    bool SelectSurfaces = false;          // optReportSelectSurfaces
-    bool Estimate = false;                // optFEA
-    bool RequiredFieldsFilled = true;     // project number and date
+    bool Cold = false;                      // optCold
+    bool SelectSurfaces = false;            // optReportSelectSurfaces
+    bool Estimate = false;                  // optFEA
+    bool RequiredFieldsFilled = true;       // project number and date
     std::array<bool, kSurfaces> Checked{};  // chkSurface(s - 1)
 };
 

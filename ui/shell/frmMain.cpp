@@ -302,11 +302,11 @@ void frmMain::CreatePages() {
     WizardContext wizard;
     wizard.Application = [this]() -> CApplication& { return *mcApplication(); };
     wizard.CurrentCategory = [this] { return mlCurrentCategory; };
-    wizard.Target = &rchReport->Content();
-    wizard.FullReport = &rchFullReport->Content();
+    wizard.Target = [this]() -> platform::RichText& { return rchReport->Content(); };
+    wizard.FullReport = [this]() -> platform::RichText& { return rchFullReport->Content(); };
     wizard.ShowReport = [this](const std::string& path) {
-        frmViewReport viewer(msProgramFolder, [this](const std::string& saved) { mReportWizard->txtPath->SetText(saved); },
-                             this);
+        frmViewReport viewer(
+            msProgramFolder, [this](const std::string& saved) { mReportWizard->txtPath->SetText(saved); }, this);
         viewer.LoadReport(path);
         ShowModal(viewer);
     };
@@ -317,8 +317,8 @@ void frmMain::CreatePages() {
     };
     wizard.Window = this;
     mReportWizard->mButtons.Attach(std::move(wizard));
-    for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{
-             mInsulationMaterialPage, mFuelTypesPage, mJacketMaterialsPage, mBaseMetalsPage})
+    for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{mInsulationMaterialPage, mFuelTypesPage,
+                                                                         mJacketMaterialsPage, mBaseMetalsPage})
         page->Attach([this]() -> CApplication& { return *mcApplication(); });
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
