@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
-exec ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The same suites again, built with the address and undefined-behaviour sanitizers.
+./scripts/test-sanitized.sh
