@@ -45,10 +45,18 @@ void FuelTypesPage::SetupGrids() {
 }
 
 void FuelTypesPage::FillGrid(const CApplication& app) {
-    FillLibraryGrid(*flxFuel, *app.Fuels, [](const CFuel& f) {
-        return std::vector<std::string>{f.Name,      FlagText(f.Active), f.CreatedBy, FormatNumber(f.Cost, "0.00"),
-                                        f.CostUnits, NumberText(f.BTU),  f.BTUUnits};
-    });
+    FillLibraryGrid(*flxFuel, *app.Fuels, [](const CFuel& f) { return RowCells(f); });
+}
+
+void FuelTypesPage::ShowDetails() {
+    const auto fuel = EntryOfID(*Application().Fuels, *SelectedID());
+    if (fuel) ShowPollutants(*fuel);
+}
+
+void FuelTypesPage::ShowPollutants(const CFuel& fuel) {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& pollutant : fuel.Pollutants) rows.push_back(DetailCells(*pollutant));
+    FillDetailGrid(*flxPollutants, rows);
 }
 
 void FuelTypesPage::ApplyLayout() {

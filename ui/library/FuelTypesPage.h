@@ -9,6 +9,7 @@
 namespace lagwell {
 
 class CApplication;
+class CFuel;
 
 class FuelTypesPage : public LibraryGridPage {
 public:
@@ -21,6 +22,9 @@ public:
     void FillGrid(const CApplication& app);
     void ApplyLayout();
 
+    // Lists the fuel's pollutants in flxPollutants.
+    void ShowPollutants(const CFuel& fuel);
+
     platform::Frame* const fraFuelTypes = &ListFrame();
     platform::Button* const cmdAddFuel = &AddButton();
     platform::Button* const cmdEditFuel = &EditButton();
@@ -30,6 +34,9 @@ public:
 
     platform::Frame* fraPollutants = nullptr;
     platform::Grid* flxPollutants = nullptr;
+
+protected:
+    void ShowDetails() override;
 };
 
 }  // namespace lagwell

@@ -75,10 +75,28 @@ void InsulationMaterialPage::SetupGrids() {
 }
 
 void InsulationMaterialPage::FillGrid(const CApplication& app) {
-    FillLibraryGrid(*flxInsulationMaterial, *app.Insulations, [](const CInsulation& m) {
-        return std::vector<std::string>{m.Name, FlagText(m.Active), m.CreatedBy, WholeText(m.InsulationType),
-                                        NumberText(m.MaxTemp)};
-    });
+    FillLibraryGrid(*flxInsulationMaterial, *app.Insulations, [](const CInsulation& m) { return RowCells(m); });
+}
+
+void InsulationMaterialPage::ShowDetails() {
+    const auto material = EntryOfID(*Application().Insulations, *SelectedID());
+    if (material) ShowConductivity(*material);
+}
+
+void InsulationMaterialPage::ShowConductivity(const CInsulation& material) {
+    if (material.A == 0 && material.B == 0 && material.C == 0) {
+        fraPolynomialConstants->SetVisible(false);
+        fraTemperaturePoints->SetVisible(true);
+        std::vector<std::vector<std::string>> rows;
+        for (const auto& point : material.TemperaturePoints) rows.push_back(DetailCells(*point));
+        FillDetailGrid(*flxTemperaturePoints, rows);
+        return;
+    }
+    fraPolynomialConstants->SetVisible(true);
+    fraTemperaturePoints->SetVisible(false);
+    txtA->SetText(NumberText(material.A));
+    txtB->SetText(NumberText(material.B));
+    txtC->SetText(NumberText(material.C));
 }
 
 void InsulationMaterialPage::ApplyLayout() {

@@ -10,6 +10,7 @@
 namespace lagwell {
 
 class CApplication;
+class CInsulation;
 
 class InsulationMaterialPage : public LibraryGridPage {
 public:
@@ -22,6 +23,10 @@ public:
     // still hold its design rows.
     void FillGrid(const CApplication& app);
     void ApplyLayout();
+
+    // Shows the material's conductivity data: its points when A, B and C are
+    // all 0, else its constants.
+    void ShowConductivity(const CInsulation& material);
 
     platform::Frame* const fraInsulation = &ListFrame();
     platform::Button* const cmdAddMaterial = &AddButton();
@@ -41,6 +46,9 @@ public:
     platform::TextBox* txtB = nullptr;
     platform::Label* lblC = nullptr;
     platform::TextBox* txtC = nullptr;
+
+protected:
+    void ShowDetails() override;
 };
 
 }  // namespace lagwell

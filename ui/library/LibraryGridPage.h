@@ -7,12 +7,19 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "model/Collection.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 
 namespace lagwell {
+
+class CApplication;
 
 // The names and design sizes that tell one library page from another.
 struct LibraryPageDesign {
@@ -39,7 +46,33 @@ public:
     platform::Button& DeleteButton() const { return *mButtons[2]; }
     platform::Button& ActivateButton() const { return *mButtons[3]; }
 
+    // Where the page finds the library when its grid is clicked.
+    void Attach(std::function<CApplication&()> application);
+
+    // A click on the heading row sorts by the clicked column: ascending on a
+    // new column, the other way on the column sorted last. A click on a data
+    // row shows its entry's details. Runs on every click of the grid.
+    void ListGrid_Click();
+    int SortColumn() const { return mlSortCol; }
+    bool SortAscending() const { return mbAscending; }
+
+    // The selected row (where the grid's current cell is) and the number in
+    // its ID cell; none when that cell holds no number.
+    int SelectedRow() const { return mGrid->Row(); }
+    std::optional<double> SelectedID() const;
+    // Columns 1 onward of one row.
+    void WriteRow(int row, const std::vector<std::string>& cells);
+    // A new row at the end, or in the blank row of an empty grid; it becomes
+    // the selected row.
+    void AppendRow(int32_t id, const std::vector<std::string>& cells);
+    // The grid's only row is blanked instead, leaving an empty grid.
+    void RemoveRow(int row);
+
 protected:
+    // What a click on a data row shows; nothing by default.
+    virtual void ShowDetails() {}
+    CApplication& Application() const { return mApplication(); }
+
     // Sizes the frame and its grid to the page; false, and the rest left as
     // it was, when a size would be negative.
     bool ApplyListLayout();
@@ -49,7 +82,23 @@ private:
     platform::Frame* mListFrame = nullptr;
     std::array<platform::Button*, 4> mButtons{};
     platform::Grid* mGrid = nullptr;
+    std::function<CApplication&()> mApplication;
+    int mlSortCol = 0;
+    bool mbAscending = false;
 };
+
+// The first entry in collection order whose ID equals the number; none when
+// no entry has it.
+template <class T>
+std::shared_ptr<T> EntryOfID(const Collection<T>& entries, double id) {
+    for (const auto& entry : entries)
+        if (entry->ID == id) return entry;
+    return nullptr;
+}
+
+// Fills a detail grid with one row per item, or leaves its one row blank but
+// for "1" in the first cell when there is none.
+void FillDetailGrid(platform::Grid& grid, const std::vector<std::vector<std::string>>& rows);
 
 // Jacket materials and base metals: the same page under other names.
 class EmittancePage : public LibraryGridPage {

@@ -58,8 +58,4 @@ void SetupEmittanceGrid(platform::Grid& grid) {
                      {"Emittance", 1000, Align::Right}});
 }
 
-std::string FlagText(bool value) { return value ? "True" : "False"; }
-
-std::string WholeText(int32_t value) { return FormatNumber(value, "0"); }
-
 }  // namespace lagwell::library

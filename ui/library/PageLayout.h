@@ -13,6 +13,7 @@
 #include "model/NumberText.h"
 #include "platform/Grid.h"
 #include "platform/Placement.h"
+#include "ui/library/LibraryRows.h"
 
 namespace lagwell::library {
 
@@ -56,9 +57,6 @@ void SetupGrid(platform::Grid& grid, std::initializer_list<Column> columns);
 // The name column takes what the other columns leave of the grid's width.
 void SetNameColumnWidth(platform::Grid& grid, double gridWidth, int32_t margin);
 
-std::string FlagText(bool value);
-std::string WholeText(int32_t value);
-
 // One row per entry, active or not, in collection order, replacing the empty
 // design row; cells(entry) gives columns 1 onward.
 template <class T, class Cells>
@@ -77,9 +75,7 @@ void FillLibraryGrid(platform::Grid& grid, const Collection<T>& entries, Cells c
 void SetupEmittanceGrid(platform::Grid& grid);
 template <class T>
 void FillEmittanceGrid(platform::Grid& grid, const Collection<T>& entries) {
-    FillLibraryGrid(grid, entries, [](const T& e) {
-        return std::vector<std::string>{e.Name, FlagText(e.Active), e.CreatedBy, NumberText(e.Emittance)};
-    });
+    FillLibraryGrid(grid, entries, [](const T& e) { return RowCells(e); });
 }
 
 }  // namespace lagwell::library

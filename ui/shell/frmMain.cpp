@@ -178,6 +178,8 @@ void frmMain::CreateMenus() {
     handle(mnuFileExportReport, &frmMain::mnuFileExportReport_Click);
     handle(mnuFilePrintReport, &frmMain::mnuFilePrintReport_Click);
     handle(mnuFileExit, &frmMain::mnuFileExit_Click);
+    handle(mnuEditSaveAsDefault, &frmMain::mnuEditSaveAsDefault_Click);
+    handle(mnuEditLoadDefaults, &frmMain::mnuEditLoadDefaults_Click);
     handle(mnuHelpDisclaimer, &frmMain::mnuHelpDisclaimer_Click);
     handle(mnuHelpAbout, &frmMain::mnuHelpAbout_Click);
     handle(mnuUnitsEnglish, &frmMain::mnuUnitsEnglish_Click);
@@ -295,6 +297,9 @@ void frmMain::CreatePages() {
     mInputPage->Attach(std::move(context));
     mInputPage->mLayerGrid.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
     mReportWizard->mInputHandlers.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
+    for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{
+             mInsulationMaterialPage, mFuelTypesPage, mJacketMaterialsPage, mBaseMetalsPage})
+        page->Attach([this]() -> CApplication& { return *mcApplication(); });
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
                             mReportWizard.get(),
@@ -313,6 +318,7 @@ void frmMain::CreatePages() {
     calculation.cmdBack = cmdBack[6];
     mResultsPage->mCalculation.Attach(CalculationInputsOf(*mInputPage), std::move(calculation));
     cmdShowReport->OnClick = [this] { mResultsPage->mCalculation.cmdShowReport_Click(); };
+    mUserInformationPage->cmdSave->OnClick = [this] { mnuEditSaveAsDefault_Click(); };
 
     fraData[0] = mInputPage;
     fraData[500] = mResultsPage;
@@ -378,6 +384,7 @@ void frmMain::Form_Load() {
         // The humidity boxes the entered one derives must agree with it from the
         // start: they are read-only, so the user could not mend them.
         mInputPage->UpdatePsychrometrics();
+        LoadDefaultJob();
 
         mInputPage->FormatLayerGrid();
         platform::Grid& layers = *mInputPage->flxInsulationLayers;
@@ -419,18 +426,6 @@ void frmMain::LabelLayerGrid() {
         grid.SetTextMatrix(r, 1, "Insulation");
     }
     grid.SetTextMatrix(rows - 1, 1, "Jacket Material");
-
-    // A layer no job has described yet starts as the grid's own Add makes one:
-    // the list's first material, varied when outermost, else fixed at the
-    // default thickness.
-    const platform::ComboBox& materials = *mInputPage->cboInsulation;
-    for (int r = 2; r <= rows - 2; ++r) {
-        if (!grid.TextMatrix(r, 2).empty() || !grid.TextMatrix(r, 3).empty() || materials.ListCount() == 0) continue;
-        const bool outermost = r == rows - 2;
-        grid.SetTextMatrix(r, 2, materials.List(0));
-        grid.SetTextMatrix(r, 3, outermost ? "Vary" : "Fix");
-        grid.SetTextMatrix(r, 4, outermost ? "" : DefaultFixedThickness(mcApplication()->SI));
-    }
 }
 
 void frmMain::CheckStartupSettings() {
@@ -460,15 +455,17 @@ void frmMain::closeEvent(QCloseEvent* event) {
 // user's entries in the file survive it.
 void frmMain::Form_Unload() {
     if (!mApplication || !mApplication->ConfigurationLoaded()) return;
+    std::string failure;
     try {
-        mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
-    } catch (const std::exception&) {}  // a failed write-back leaves the old file; the window still closes
+        failure = mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
+    } catch (const std::exception&) {
+        failure = "The library could not be saved to " + msProgramFolder + "/TarvoConfig.xml.";
+    }
+    if (!failure.empty()) platform::MsgBox(failure);
 }
 
-// Open, Save, Export Report and Print Report reach their operations once the
-// job files and the short report exist.
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuFileSave_Click() {}
+// Export Report and Print Report reach their operations once the short report
+// exists.
 void frmMain::mnuFileCalculate_Click() { mResultsPage->mCalculation.RunCalculation(); }
 void frmMain::mnuFileExportReport_Click() {}
 void frmMain::mnuFilePrintReport_Click() {}

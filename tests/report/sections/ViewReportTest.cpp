@@ -1,0 +1,179 @@
+// The report viewer: its pages, printing through QPrinter to PDF, saving.
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/FakeServices.h"
+#include "platform/PdfPrinter.h"
+#include "report/frmViewReport.h"
+
+using namespace lagwell;
+
+namespace {
+
+const std::string kSep(65, '-');
+
+std::vector<std::string> Pieces(const std::string& text) {
+    std::vector<std::string> out;
+    for (const ReportPiece& p : ReportPieces(text)) out.push_back(text.substr(p.Start, p.Length));
+    return out;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The PDF's pages as text, through pdftotext; empty when it is not there.
+std::string PdfText(const std::string& file) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return {};
+    QProcess run;
+    run.start("pdftotext", {"-layout", QString::fromStdString(file), "-"});
+    run.waitForFinished(30000);
+    return run.readAllStandardOutput().toStdString();
+}
+
+}  // namespace
+
+TEST(ReportPieces, TextBeforeEachSeparatorLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"three pages, text after the last",
+         "a\r\n" + kSep + "\r\nb\r\n" + kSep + "\r\nc\r\n" + kSep + "\r\ntail\r\n",
+         {"a\r\n", "b\r\n", "c\r\n"}},
+        {"no separator", "a\r\nb\r\n", {}},
+        {"separator as the very end", "a\r\n" + kSep + "\r\nb\r\n" + kSep, {"a\r\n", "b\r\n"}},
+        {"64 hyphens are no separator",
+         "a\r\n" + std::string(64, '-') + "\r\nb\r\n" + kSep + "\r\n",
+         {"a\r\n" + std::string(64, '-') + "\r\nb\r\n"}},
+        {"66 hyphens are no separator", "a\r\n" + std::string(66, '-') + "\r\n", {}},
+        {"hyphens within a line", "a " + kSep + "\r\n" + kSep + "\r\n", {"a " + kSep + "\r\n"}},
+        {"empty first page", kSep + "\r\nb\r\n" + kSep + "\r\n", {"", "b\r\n"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Pieces(c.text), c.pieces) << c.name;
+}
+
+class ViewReportTest : public ::testing::Test {
+protected:
+    ViewReportTest() : mViewer(mDir.path().toStdString(), [this](const std::string& p) { mPaths.push_back(p); }) {}
+
+    std::string Path(const char* name) const { return mDir.filePath(name).toStdString(); }
+    std::string WriteReport(const char* name, const std::string& plain) {
+        platform::RichText text;
+        text.SetText(plain);
+        text.SaveFile(Path(name));
+        return Path(name);
+    }
+
+    platform::FakeServices mServices;
+    QTemporaryDir mDir;
+    std::vector<std::string> mPaths;
+    frmViewReport mViewer;
+};
+
+TEST_F(ViewReportTest, PrintsEachPageOnASheetOfItsOwn) {
+    mViewer.LoadReport(WriteReport("report.rtf", "Cover   page\r\n" + kSep +
+                                                     "\r\n  Page 2 \xC2\xB0"
+                                                     "F\r\n" +
+                                                     kSep + "\r\nPage 3\r\n" + kSep + "\r\nnot printed\r\n"));
+    EXPECT_EQ(mViewer.windowTitle(), "View Report");
+    QTemporaryDir out;
+    platform::PdfPrinterService pdf(out.path().toStdString());
+    platform::Services::Install(&pdf);
+    mViewer.mnuFileprint_Click();
+    platform::Services::Install(static_cast<platform::PrinterService*>(nullptr));
+    EXPECT_TRUE(mServices.Messages.Shown.empty());
+    ASSERT_EQ(pdf.Files().size(), 3u);
+    const char* expected[] = {"Cover   page",
+                              "Page 2 \xC2\xB0"
+                              "F",
+                              "Page 3"};
+    for (size_t i = 0; i < 3; ++i) {
+        QFile file(QString::fromStdString(pdf.Files()[i]));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1) << i;
+        const std::string text = PdfText(pdf.Files()[i]);
+        if (text.empty()) continue;
+        EXPECT_NE(text.find(expected[i]), std::string::npos) << text;
+        EXPECT_EQ(text.find("-----"), std::string::npos) << text;
+        EXPECT_EQ(text.find("not printed"), std::string::npos) << text;
+    }
+}
+
+TEST_F(ViewReportTest, PrintFailuresAndTextsWithoutPages) {
+    mViewer.LoadReport(WriteReport("none.rtf", "no separator\r\n"));
+    mViewer.mnuFileprint_Click();
+    EXPECT_TRUE(mServices.Printer.Printed.empty());
+    EXPECT_TRUE(mServices.Messages.Shown.empty());
+
+    mViewer.LoadReport(WriteReport("end.rtf", "one\r\n" + kSep));
+    mViewer.mnuFileprint_Click();
+    EXPECT_EQ(mServices.Printer.Printed, std::vector<std::string>{"one\n"});
+    EXPECT_TRUE(mServices.Messages.Shown.empty());
+
+    mServices.Printer.Fail = true;
+    mViewer.mnuFileprint_Click();
+    EXPECT_EQ(mServices.Messages.Shown, std::vector<std::string>{frmViewReport::kPrintFailure});
+}
+
+TEST_F(ViewReportTest, SavesUnderTheChosenNameAndTellsTheMainWindow) {
+    const std::string report = WriteReport("NewJob.rtf", "text\r\n" + kSep + "\r\n");
+    mViewer.LoadReport(report);
+    mServices.FileDialogs.Answers = {Path("Copy.rtf"), std::nullopt};
+    mViewer.mnuFileSave_Click();
+    ASSERT_EQ(mServices.FileDialogs.Requests.size(), 1u);
+    const platform::FileDialogRequest& asked = mServices.FileDialogs.Requests[0];
+    EXPECT_EQ(asked.DialogTitle, "Save As");
+    EXPECT_EQ(asked.Filter, "Rich Text File (*.rtf) | *.rtf");
+    EXPECT_EQ(asked.DefaultExt, ".rtf");
+    EXPECT_EQ(asked.InitDir, mDir.path().toStdString());
+    EXPECT_EQ(asked.FileName, report);
+    EXPECT_EQ(mPaths, std::vector<std::string>{Path("Copy.rtf")});
+    platform::RichText copy;
+    copy.LoadFile(Path("Copy.rtf"));
+    EXPECT_EQ(copy.Text(), "text\r\n" + kSep + "\r\n");
+
+    // A later save proposes the new name; Cancel does nothing.
+    mViewer.mnuFileSave_Click();
+    EXPECT_EQ(mServices.FileDialogs.Requests[1].FileName, Path("Copy.rtf"));
+    EXPECT_EQ(mPaths.size(), 1u);
+    EXPECT_EQ(mViewer.ReportFile(), Path("Copy.rtf"));
+
+    mServices.FileDialogs.Answers = {Path("no/such/folder/x.rtf")};
+    mViewer.mnuFileSave_Click();
+    EXPECT_EQ(mServices.Messages.Shown, std::vector<std::string>{frmViewReport::kSaveFailure});
+}
+
+TEST_F(ViewReportTest, MissingOrForeignFilesLeaveTheWindowEmpty) {
+    mViewer.LoadReport(Path("missing.rtf"));
+    EXPECT_EQ(mViewer.ReportFile(), "");
+    EXPECT_EQ(mViewer.RichTextBox1->Text(), "");
+    WriteFile(mDir.filePath("plain.rtf"), "not rich text");
+    mViewer.LoadReport(Path("plain.rtf"));
+    EXPECT_EQ(mViewer.RichTextBox1->Text(), "");
+    EXPECT_TRUE(mServices.Messages.Shown.empty());
+}
+
+TEST_F(ViewReportTest, TheTextFollowsTheWindowsSize) {
+    mViewer.show();
+    mViewer.resize(900, 700);
+    const QRect grown = mViewer.RichTextBox1->geometry();
+    EXPECT_EQ(grown.width(), 900 - 8);
+    EXPECT_GT(grown.height(), 600);
+    mViewer.resize(5, 5);
+    EXPECT_GE(mViewer.RichTextBox1->width(), 0);
+    EXPECT_GE(mViewer.RichTextBox1->height(), 0);
+}
