@@ -342,16 +342,16 @@ TEST_F(CalculationTest, WhichPageARunLeavesInFront) {
     Calculate();
     const auto before = Cells();
 
-    // Calculate with the thickness table starts the table report, which does
-    // not exist yet: nothing runs.
+    // Calculate with the thickness table starts the table report, whose runs
+    // stay on the input page; this folder has no templates, so the table ends
+    // with its one message.
     Open(0, 0);
     SetType(ThicknessTable);
-    SetText("txtHeatContent", "1234");
     Calculate();
-    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("An error occured while creating the thickness table.", 0), 0u) << Messages()[0];
     EXPECT_EQ(ShownPages(), std::vector<int>{0});
-    EXPECT_EQ(Cells(), before);
-    EXPECT_EQ(LibraryFuel(Gas).BTU, 1000.0f);
+    EXPECT_NE(Cells(), before);
     EXPECT_TRUE(mWindow->cmdBack[6]->isEnabled());
 }
 

@@ -336,6 +336,7 @@ void frmMain::CreatePages() {
     calculation.CurrentMenuItem = [this] { return mlCurrentMenuItem; };
     calculation.ShowPage = [this](int16_t page) { ShowPage(page); };
     calculation.cmdBack = cmdBack[6];
+    calculation.CreateThicknessTable = [this] { CreateThicknessTable(); };
     mResultsPage->mCalculation.Attach(CalculationInputsOf(*mInputPage), std::move(calculation));
     cmdShowReport->OnClick = [this] { mResultsPage->mCalculation.cmdShowReport_Click(); };
     mUserInformationPage->cmdSave->OnClick = [this] { mnuEditSaveAsDefault_Click(); };
@@ -485,11 +486,7 @@ void frmMain::Form_Unload() {
     if (!failure.empty()) platform::MsgBox(failure);
 }
 
-// Export Report and Print Report reach their operations once the short report
-// exists.
 void frmMain::mnuFileCalculate_Click() { mResultsPage->mCalculation.RunCalculation(); }
-void frmMain::mnuFileExportReport_Click() {}
-void frmMain::mnuFilePrintReport_Click() {}
 
 void frmMain::mnuFileExit_Click() { close(); }
 

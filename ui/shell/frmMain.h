@@ -142,6 +142,10 @@ public:
     void mnuFileCalculate_Click();
     void mnuFileExportReport_Click();
     void mnuFilePrintReport_Click();
+    // The calculation pages' reports (frmMainReports.cpp): the short report
+    // into rchReport, false after its failure message; the thickness table.
+    bool BuildShortReport();
+    void CreateThicknessTable();
     void mnuFileExit_Click();
     void mnuHelpDisclaimer_Click();
     void mnuHelpAbout_Click();
@@ -228,6 +232,7 @@ private:
     std::shared_ptr<CApplication> mApplication;
     std::unique_ptr<UnitSwitch> mUnitSwitch;
     bool mbLoaded = false;
+    bool mbThicknessTableRunning = false;
 };
 
 }  // namespace lagwell
