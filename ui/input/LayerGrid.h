@@ -13,6 +13,9 @@ namespace lagwell {
 
 class CApplication;
 class InsulationThicknessPage;
+namespace platform {
+class ComboBox;
+}
 
 class LayerGrid {
 public:
@@ -61,6 +64,10 @@ private:
     void ToggleLock(int row);
     bool IsInsulationMaterialCell(int row, int col) const;
     void ShowInsulationCautions(const std::string& name);
+    // The row whose material list is open, -1 when none is.
+    int OpenListRow() const;
+    // Hides an open list; its row's button comes back, the others stay.
+    void HideList(platform::ComboBox& list);
 
     InsulationThicknessPage& mPage;
     std::function<CApplication&()> mApplication;
