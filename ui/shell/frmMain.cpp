@@ -22,6 +22,7 @@
 #include "ui/library/FuelTypesPage.h"
 #include "ui/library/InsulationMaterialPage.h"
 #include "ui/library/JacketMaterialsPage.h"
+#include "ui/library/LibraryEditor.h"
 #include "ui/library/UserInformationPage.h"
 #include "ui/shell/Placement.h"
 #include "ui/shell/Settings.h"
@@ -295,9 +296,20 @@ void frmMain::CreatePages() {
     mInputPage->Attach(std::move(context));
     mInputPage->mLayerGrid.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
     mReportWizard->mInputHandlers.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
-    for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{
-             mInsulationMaterialPage, mFuelTypesPage, mJacketMaterialsPage, mBaseMetalsPage})
+    for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{mInsulationMaterialPage, mFuelTypesPage,
+                                                                         mJacketMaterialsPage, mBaseMetalsPage})
         page->Attach([this]() -> CApplication& { return *mcApplication(); });
+    LibraryEditorContext editing;
+    editing.Application = [this]() -> CApplication& { return *mcApplication(); };
+    editing.RefillLists = [this] {
+        mbLoading = true;
+        LoadDropdowns();
+        mbLoading = false;
+    };
+    editing.ShowModal = [this](QDialog& dialog) { ShowModal(dialog); };
+    editing.DialogParent = this;
+    mLibraryEditor = std::make_unique<LibraryEditor>(*mInsulationMaterialPage, *mFuelTypesPage, *mJacketMaterialsPage,
+                                                     *mBaseMetalsPage, std::move(editing));
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
                             mReportWizard.get(),

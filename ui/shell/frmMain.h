@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/CommonDialog.h"
 #include "platform/ControlArray.h"
@@ -25,6 +26,10 @@ class QStatusBar;
 
 namespace lagwell {
 
+namespace platform {
+class ComboBox;
+}
+
 class CApplication;
 class InsulationThicknessPage;
 class ResultsPage;
@@ -34,6 +39,7 @@ class InsulationMaterialPage;
 class FuelTypesPage;
 class JacketMaterialsPage;
 class BaseMetalsPage;
+class LibraryEditor;
 class UnitSwitch;
 
 // What the window takes from outside; tests give their own.
@@ -205,6 +211,9 @@ private:
     std::string msProgramFolder;
     std::shared_ptr<CApplication> mApplication;
     std::unique_ptr<UnitSwitch> mUnitSwitch;
+    std::unique_ptr<LibraryEditor> mLibraryEditor;
+    // The entries each library list showed at its last fill, by item.
+    std::map<const platform::ComboBox*, std::vector<std::weak_ptr<const void>>> mListedEntries;
     bool mbLoaded = false;
 };
 
