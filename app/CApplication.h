@@ -75,9 +75,12 @@ public:
     // the table raises the subscript error.
     const std::string& HeaderText(int16_t Category, int16_t MenuItem, int16_t Selection = 0) const;
 
-    // Writes the user's library entries back into the file, silently. Writes
-    // nothing unless the configuration was loaded completely.
-    void SaveConfigurationFile(const std::filesystem::path& File);
+    // Writes the user's library entries back into the file. Writes nothing
+    // unless the configuration was loaded completely. Returns the message to
+    // show when the file could not be written (it names the file and says
+    // why), an empty text otherwise; a file it cannot rewrite (missing,
+    // damaged, an item without CreatedBy) is left alone without a message.
+    std::string SaveConfigurationFile(const std::filesystem::path& File);
     // Fills the library and the header texts from the file. Returns the
     // message to show when the load failed (what was read before the fault
     // stays), an empty text otherwise.

@@ -1,8 +1,9 @@
 #include "app/XmlDocument.h"
 
-#include <fstream>
-#include <random>
-#include <system_error>
+#include <algorithm>
+#include <vector>
+
+#include "app/SafeFile.h"
 
 namespace lagwell {
 
@@ -30,17 +31,47 @@ void AppendText(pugi::xml_node node, std::string& out) {
     }
 }
 
-fs::path TemporaryPathBeside(const fs::path& file) {
-    std::random_device rd;
-    const unsigned long long tag = (static_cast<unsigned long long>(rd()) << 32) ^ rd();
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string suffix = ".";
-    for (int shift = 60; shift >= 0; shift -= 4) suffix += kHex[(tag >> shift) & 0xF];
-    suffix += ".tmp";
-    fs::path tmp = file;
-    tmp += suffix;
-    return tmp;
+// Deeper documents are refused: nothing the program reads nests near this,
+// and the walks over a document (text, indented save) grow with the depth.
+constexpr int kMaxDepth = 64;
+
+bool HasRepeatedAttribute(pugi::xml_node node) {
+    std::vector<std::string_view> names;
+    for (pugi::xml_attribute a : node.attributes()) names.emplace_back(a.name());
+    if (names.size() < 2) return false;
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) != names.end();
 }
+
+// Whether the document keeps the limits: no element deeper than kMaxDepth and
+// no attribute name twice in one element (which is not well-formed XML, though
+// the parser takes it). Walks without recursion.
+bool WithinLimits(const pugi::xml_document& document) {
+    pugi::xml_node node = document.first_child();
+    int depth = 1;
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            if (depth > kMaxDepth || HasRepeatedAttribute(node)) return false;
+        }
+        if (pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+            if (depth == 0) return true;
+        }
+        if (node) node = node.next_sibling();
+    }
+    return true;
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
 
 }  // namespace
 
@@ -84,7 +115,7 @@ void XmlElement::RemoveChild(const XmlElement& child) { mNode.remove_child(child
 
 bool XmlDocument::Load(const fs::path& file) {
     const pugi::xml_parse_result result = mDocument.load_file(file.c_str(), kParseOptions, pugi::encoding_auto);
-    if (!result) {
+    if (!result || !WithinLimits(mDocument)) {
         mDocument.reset();
         return false;
     }
@@ -98,27 +129,12 @@ XmlElement XmlDocument::CreateRoot(std::string_view name) {
     return XmlElement(mDocument.append_child(std::string(name).c_str()));
 }
 
-bool XmlDocument::Save(const fs::path& file) const {
-    const fs::path tmp = TemporaryPathBeside(file);
-    std::error_code ec;
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        mDocument.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-        out.flush();
-        const bool written = out.good();
-        out.close();
-        if (!written || out.fail()) {
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+bool XmlDocument::Save(const fs::path& file, std::string* reason) const {
+    StringWriter out;
+    mDocument.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    std::string why = ReplaceFileContent(file, out.text);
+    if (reason) *reason = why;
+    return why.empty();
 }
 
 }  // namespace lagwell

@@ -98,8 +98,9 @@ private:
 
 class XmlDocument {
 public:
-    // Reads the whole file. A missing, unreadable or not well-formed file
-    // leaves the document empty and returns false.
+    // Reads the whole file. A missing, unreadable or not well-formed file, or
+    // one nested deeper than 64 elements or with an attribute name twice in
+    // one element, leaves the document empty and returns false.
     bool Load(const std::filesystem::path& file);
 
     // The root element: the first element of the document, after any XML
@@ -108,10 +109,11 @@ public:
     // Starts a new document with only this root element.
     XmlElement CreateRoot(std::string_view name);
 
-    // Replaces the file atomically: writes a temporary file in the same
-    // folder, then renames it over the old one. On failure the old file is
-    // left as it was and false is returned.
-    bool Save(const std::filesystem::path& file) const;
+    // Replaces the file atomically (see ReplaceFileContent in SafeFile.h):
+    // through a symbolic link, keeping the file's permissions, never a
+    // read-only file. On failure the old file is left as it was, false is
+    // returned and `reason` (when given) says why.
+    bool Save(const std::filesystem::path& file, std::string* reason = nullptr) const;
 
 private:
     pugi::xml_document mDocument;

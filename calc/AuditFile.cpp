@@ -2,7 +2,6 @@
 
 #include "platform/Rtf.h"
 
-#include <QFile>
 #include <QString>
 
 #include <charconv>
@@ -12,6 +11,7 @@
 #include <stdexcept>
 
 #include "app/CApplication.h"
+#include "app/SafeFile.h"
 #include "calc/ResultsPage.h"
 #include "model/EngineError.h"
 #include "model/NumberText.h"
@@ -87,19 +87,10 @@ std::string AmountText(double value) {
     return out;
 }
 
-// Appends the line in one write; a write that fails part way is cut back, so
-// the file never keeps a partial line.
+// A write that fails part way is cut back, so the file never keeps a partial
+// line.
 void AppendLine(const std::string& path, const std::string& line) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) throw std::runtime_error("cannot open the audit file");
-    const qint64 before = file.size();
-    const bool written =
-        file.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size()) && file.flush();
-    if (!written) {
-        file.resize(before);
-        throw std::runtime_error("cannot write the audit file");
-    }
-    file.close();
+    if (!AppendToFile(path, line).empty()) throw std::runtime_error("cannot write the audit file");
 }
 
 std::string FileTitle(const std::string& path) {

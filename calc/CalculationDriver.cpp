@@ -241,26 +241,28 @@ void CalculationDriver::WriteBackFuel(Run& run) const {
     run.fuel.ConversionEfficiency = Number(mIn.txtConversionEfficiency->Text());
     run.fuel.Price = Number(price);
     run.fuel.HeatContentInBtu = run.si && position > fpElectricity;
+    run.fuel.Position = position;
 
-    // A stray text must not put a zero into the library.
+    // A stray text must not put a zero into the library, and a box that still
+    // shows the library value leaves it exactly as it is: converting it back
+    // from its rounded SI text would wear it down run after run.
     if (!fuel || !IsNumber(heatContent) || !IsNumber(price)) return;
+    if (run.si && !HasSIFuelUnits(position)) return;
+    const bool heatChanged = heatContent != FuelHeatContentText(position, fuel->BTU, run.si);
+    const bool priceChanged = price != FuelPriceText(position, fuel->Cost, run.si);
     if (!run.si) {
-        fuel->BTU = Number(heatContent);
-        fuel->Cost = Number(price);
+        if (heatChanged) fuel->BTU = Number(heatContent);
+        if (priceChanged) fuel->Cost = Number(price);
         return;
     }
-    if (position == fpElectricity) {
-        float btu = JoulesToBtu(heatContent);
+    const FuelValues english = FuelValuesToEnglish(position, {Number(heatContent), Number(price)});
+    if (heatChanged) {
+        float btu = english.HeatContent;
         fuel->BTU = RoundSignificant(btu);
-        fuel->Cost = Number(price);
-        return;
     }
-    if (!HasSIFuelUnits(position)) return;
-    // The inverse of the factors with which the page shows the fuel in SI.
-    const float perUnit = FuelUnitDivisor(position, false);
-    float btu = checked::Div(JoulesToBtu(heatContent), perUnit);
-    fuel->BTU = RoundSignificant(btu);
-    fuel->Cost = Number(FormatNumber(checked::Div(Number(price), perUnit), "0.00"));
+    // The price per kWh is the same number in both systems.
+    if (priceChanged)
+        fuel->Cost = position == fpElectricity ? Number(price) : Number(FormatNumber(english.Price, "0.00"));
 }
 
 void CalculationDriver::ReadGeometry(Run& run) const {

@@ -5,6 +5,7 @@
 
 #include "model/CSurfaceGeometry.h"
 #include "model/EngineError.h"
+#include "model/FuelUnits.h"
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "platform/Grid.h"
@@ -161,8 +162,9 @@ float ResultsGrid::Temperature(float fahrenheit) const {
 
 float ResultsGrid::Cost() const {
     if (!mCalc.FuelType) RaiseObjectNotSet("FuelType");
-    return results::EnergyCost(DisplayHeatFlow(), mCalc.HoursPerYear, mRun.Fuel, mCalc.FuelType->UnitCostFactor,
-                               mRun.SI);
+    const float factor = mCalc.FuelType->UnitCostFactor;
+    return results::EnergyCost(DisplayHeatFlow(), mCalc.HoursPerYear, mRun.Fuel,
+                               mRun.SI ? SIUnitCostFactor(mRun.Fuel.Position, factor) : factor, mRun.SI);
 }
 
 void ResultsGrid::WriteHeadings() {

@@ -37,6 +37,8 @@ struct FuelInputs {
     float Price = 0.0f;
     // A fuel whose heating value the page keeps in Btu in SI too.
     bool HeatContentInBtu = false;
+    // The fuel list position, which chooses the fuel's SI units.
+    int32_t Position = -1;
 };
 
 struct GridRun {

@@ -1,5 +1,6 @@
 #include "model/modConversion.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "model/EngineError.h"
@@ -30,64 +31,72 @@ constexpr double kSquareCentimetersPerSquareYard = kCentimetersPerYard * kCentim
 constexpr double kLitersPerGallon = 3.7854;
 constexpr double kConductivityEnglishPerSI = 6.933472;
 
+// A value beyond the single range is no single-precision number: like a text
+// that is no number it converts to 0, so a typed "1e39" cannot stop a caller
+// that the conversions promise never to stop. A result beyond the range
+// still overflows.
+bool FitsSingle(double x) { return std::fabs(x) <= static_cast<double>(FLT_MAX); }
+
+float FromValue(double x, double result) { return FitsSingle(x) ? checked::Single(result) : 0.0f; }
+
 // A text that is not a number converts to 0 whatever the formula: an empty
 // box must not turn into -17.8 °C.
 float FromText(std::string_view text, float (*convert)(double)) {
     double x = 0.0;
-    return TryParseNumber(text, x) ? convert(x) : 0.0f;
+    return TryParseNumber(text, x) && FitsSingle(x) ? convert(x) : 0.0f;
 }
 
 }  // namespace
 
-float CubicFeetToCubicMeters(double x) { return checked::Single(x * kCubicMetersPerCubicFoot); }
+float CubicFeetToCubicMeters(double x) { return FromValue(x, x * kCubicMetersPerCubicFoot); }
 float CubicFeetToCubicMeters(std::string_view text) { return FromText(text, CubicFeetToCubicMeters); }
-float CubicMetersToCubicFeet(double x) { return checked::Single(x / kCubicMetersPerCubicFoot); }
+float CubicMetersToCubicFeet(double x) { return FromValue(x, x / kCubicMetersPerCubicFoot); }
 float CubicMetersToCubicFeet(std::string_view text) { return FromText(text, CubicMetersToCubicFeet); }
-float BtuToJoules(double x) { return checked::Single(x * kJoulesPerBtu); }
+float BtuToJoules(double x) { return FromValue(x, x * kJoulesPerBtu); }
 float BtuToJoules(std::string_view text) { return FromText(text, BtuToJoules); }
-float JoulesToBtu(double x) { return checked::Single(x / kJoulesPerBtu); }
+float JoulesToBtu(double x) { return FromValue(x, x / kJoulesPerBtu); }
 float JoulesToBtu(std::string_view text) { return FromText(text, JoulesToBtu); }
-float TonsToTonnes(double x) { return checked::Single(x * kTonnesPerTon); }
+float TonsToTonnes(double x) { return FromValue(x, x * kTonnesPerTon); }
 float TonsToTonnes(std::string_view text) { return FromText(text, TonsToTonnes); }
-float TonnesToTons(double x) { return checked::Single(x / kTonnesPerTon); }
+float TonnesToTons(double x) { return FromValue(x, x / kTonnesPerTon); }
 float TonnesToTons(std::string_view text) { return FromText(text, TonnesToTons); }
 float FahrenheitToCelsius(double x) {
-    return checked::Single((x - kFahrenheitAtFreezing) / kFahrenheitDegreesPerCelsiusDegree);
+    return FromValue(x, (x - kFahrenheitAtFreezing) / kFahrenheitDegreesPerCelsiusDegree);
 }
 float FahrenheitToCelsius(std::string_view text) { return FromText(text, FahrenheitToCelsius); }
 float CelsiusToFahrenheit(double x) {
-    return checked::Single(x * kFahrenheitDegreesPerCelsiusDegree + kFahrenheitAtFreezing);
+    return FromValue(x, x * kFahrenheitDegreesPerCelsiusDegree + kFahrenheitAtFreezing);
 }
 float CelsiusToFahrenheit(std::string_view text) { return FromText(text, CelsiusToFahrenheit); }
-float MphToMetersPerSecond(double x) { return checked::Single(x * kMetersPerSecondPerMph); }
+float MphToMetersPerSecond(double x) { return FromValue(x, x * kMetersPerSecondPerMph); }
 float MphToMetersPerSecond(std::string_view text) { return FromText(text, MphToMetersPerSecond); }
-float MetersPerSecondToMph(double x) { return checked::Single(x / kMetersPerSecondPerMph); }
+float MetersPerSecondToMph(double x) { return FromValue(x, x / kMetersPerSecondPerMph); }
 float MetersPerSecondToMph(std::string_view text) { return FromText(text, MetersPerSecondToMph); }
-float BtuPerHourFootToWattsPerMeter(double x) { return checked::Single(x * kWattsPerMeterPerBtuPerHourFoot); }
+float BtuPerHourFootToWattsPerMeter(double x) { return FromValue(x, x * kWattsPerMeterPerBtuPerHourFoot); }
 float BtuPerHourFootToWattsPerMeter(std::string_view text) { return FromText(text, BtuPerHourFootToWattsPerMeter); }
 float BtuPerHourSquareFootToWattsPerSquareMeter(double x) {
-    return checked::Single(x * kWattsPerBtuPerHour / kSquareMetersPerSquareFootForHeatFlux);
+    return FromValue(x, x * kWattsPerBtuPerHour / kSquareMetersPerSquareFootForHeatFlux);
 }
 float BtuPerHourSquareFootToWattsPerSquareMeter(std::string_view text) {
     return FromText(text, BtuPerHourSquareFootToWattsPerSquareMeter);
 }
 float WattsPerSquareMeterToBtuPerHourSquareFoot(double x) {
-    return checked::Single(x / kWattsPerBtuPerHour * kSquareMetersPerSquareFootForHeatFlux);
+    return FromValue(x, x / kWattsPerBtuPerHour * kSquareMetersPerSquareFootForHeatFlux);
 }
 float WattsPerSquareMeterToBtuPerHourSquareFoot(std::string_view text) {
     return FromText(text, WattsPerSquareMeterToBtuPerHourSquareFoot);
 }
-float FeetToMeters(double x) { return checked::Single(x * kMetersPerFoot); }
+float FeetToMeters(double x) { return FromValue(x, x * kMetersPerFoot); }
 float FeetToMeters(std::string_view text) { return FromText(text, FeetToMeters); }
-float MetersToFeet(double x) { return checked::Single(x / kMetersPerFoot); }
+float MetersToFeet(double x) { return FromValue(x, x / kMetersPerFoot); }
 float MetersToFeet(std::string_view text) { return FromText(text, MetersToFeet); }
-float SquareFeetToSquareMeters(double x) { return checked::Single(x * kSquareMetersPerSquareFoot); }
+float SquareFeetToSquareMeters(double x) { return FromValue(x, x * kSquareMetersPerSquareFoot); }
 float SquareFeetToSquareMeters(std::string_view text) { return FromText(text, SquareFeetToSquareMeters); }
-float SquareMetersToSquareFeet(double x) { return checked::Single(x / kSquareMetersPerSquareFoot); }
+float SquareMetersToSquareFeet(double x) { return FromValue(x, x / kSquareMetersPerSquareFoot); }
 float SquareMetersToSquareFeet(std::string_view text) { return FromText(text, SquareMetersToSquareFeet); }
-float InchesToMillimeters(double x) { return checked::Single(x * kMillimetersPerInch); }
+float InchesToMillimeters(double x) { return FromValue(x, x * kMillimetersPerInch); }
 float InchesToMillimeters(std::string_view text) { return FromText(text, InchesToMillimeters); }
-float MillimetersToInches(double x) { return checked::Single(x / kMillimetersPerInch); }
+float MillimetersToInches(double x) { return FromValue(x, x / kMillimetersPerInch); }
 float MillimetersToInches(std::string_view text) { return FromText(text, MillimetersToInches); }
 
 namespace {

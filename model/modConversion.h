@@ -5,8 +5,9 @@
 //
 // Most callers hand over the raw text of an input box, so every conversion
 // that takes a value also takes a text: a text that does not read as a number
-// (an empty box, letters) converts to 0 without an error. Results are single
-// precision; a result beyond the single range raises EngineError (overflow).
+// (an empty box, letters) converts to 0 without an error, and so does a value
+// or text beyond the single range ("1e39"). Results are single precision; a
+// result beyond the single range raises EngineError (overflow).
 
 #include <string_view>
 

@@ -43,6 +43,10 @@ public:
     // formatting is gone from then on and every CR is a line break.
     void ReplaceTagInText(const std::string& tag, const std::string& text);
 
+    // A text as RTF source that reads back as itself, for a writer that
+    // builds a fragment around texts.
+    static std::string Escaped(const std::string& text);
+
     const QString& Source() const { return mSource; }
     // Runs after every change of the content.
     std::function<void()> OnChanged;

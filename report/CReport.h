@@ -2,6 +2,7 @@
 // The report object: the economic and environmental report's inputs, held in
 // English units whatever the unit system shown.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,12 +10,15 @@
 #include "model/CBaseMetal.h"
 #include "model/CCostData.h"
 #include "model/CFuel.h"
+#include "model/CHeatLossCalculator.h"
 #include "model/CInsulation.h"
 #include "model/CJacketMaterial.h"
 #include "model/CPipe.h"
 #include "model/CSurfaceGeometry.h"
 #include "model/Collection.h"
 #include "platform/RichText.h"
+#include "report/EconomicFormulas.h"
+#include "report/ReportRun.h"
 
 namespace lagwell {
 
@@ -88,6 +92,62 @@ public:
     bool mbIsSI = false;
     // Back reference to the owner, which outlives this object; not owning.
     CApplication* mParent = nullptr;
+    // The folder beside the program: the templates and the cost data file.
+    std::string msProgramFolder;
+
+    // Runs the analysis over Surfaces, has the section writers build the
+    // report in FullReport (Target is their scratch content) and saves it at
+    // msPath. On a failure it closes the progress window, shows one message
+    // that names the step and the error, writes no file and returns false.
+    bool CreateReport(platform::RichText& Target, platform::RichText& FullReport, const ReportSurfaces& Surfaces,
+                      ReportProgress& Progress);
+    // The unit fuel cost of the run, dollars per Btu, from the fuel's ID.
+    void UnitFuelCost();
+    // Replaces the cost grid with the estimate from the cost data file beside
+    // the program. False when nothing was estimated (the grid is then as it
+    // was, unless the file failed part-way through filling it).
+    bool GetFEA();
+    // The economic analysis alone; throws EngineError on any failure.
+    void PerformAnalysis(const ReportSurfaces& Surfaces, ReportProgress& Progress);
+
+    // Results of the analyses so far. s is the report surface 1 to 29, k the
+    // report temperature 1 to 6 (an engineering report has only k = 1), j
+    // the thickness row 0 to 18, m the result field 1 to 8. An index outside
+    // these raises the subscript error. A surface keeps the results of the
+    // last analysis that covered it.
+    float SurfacePipeSize(int32_t s) const;   // in; surfaces 1 to 26
+    float ComplexityFactor(int32_t s) const;  // installation complexity factor
+    // The number of report temperatures of the last analysis (1 or 6).
+    int32_t TemperatureCount() const { return mlTemperatureCount; }
+    float HeatFlow(int32_t k, int32_t j, int32_t s) const;       // Btu/hr per ft (pipes) or ft², signed
+    float SurfaceTemp(int32_t k, int32_t j, int32_t s) const;    // °F
+    float InstalledCost(int32_t k, int32_t j, int32_t s) const;  // $ per ft or ft², complexity included
+    float AnnualCost(int32_t k, int32_t j, int32_t s) const;     // $/yr per ft or ft², rounded to cents
+    float Payback(int32_t k, int32_t j, int32_t s) const;        // years
+    float Savings(int32_t k, int32_t j, int32_t s) const;        // $/yr per ft or ft²
+    // The same tables at the last temperature analysed, which is the only
+    // one of an engineering report.
+    float HeatFlow(int32_t j, int32_t s) const { return HeatFlow(mlTemperatureCount, j, s); }
+    float SurfaceTemp(int32_t j, int32_t s) const { return SurfaceTemp(mlTemperatureCount, j, s); }
+    float InstalledCost(int32_t j, int32_t s) const { return InstalledCost(mlTemperatureCount, j, s); }
+    float AnnualCost(int32_t j, int32_t s) const { return AnnualCost(mlTemperatureCount, j, s); }
+    float Payback(int32_t j, int32_t s) const { return Payback(mlTemperatureCount, j, s); }
+    float Savings(int32_t j, int32_t s) const { return Savings(mlTemperatureCount, j, s); }
+    // The economic row of temperature k: the row with the lowest annual cost.
+    int32_t EconomicRow(int32_t k, int32_t s) const;
+    // 1 economic thickness (in), 2 its heat flow (sign turned for a cold
+    // surface warmer than the ambient air), 3 its surface temperature, 4 its
+    // payback, 5 its annual cost, 6 its savings, 7 the annual cost saved
+    // against the bare surface, 8 the heat-flow reduction against it.
+    float Result(int32_t k, int32_t m, int32_t s) const;
+    // The unit fuel cost of the last run, dollars per Btu.
+    float UnitFuelCostValue() const { return msngUnitFuelCost; }
+
+    static constexpr int32_t kSurfaces = ReportSurfaces::kCount;
+    static constexpr int32_t kPipeSurfaces = 26;
+    static constexpr int32_t kThicknessRows = 19;  // 0 bare, 1 to 18 the cost grid's slots
+    static constexpr int32_t kMaxTemperatures = 6;
+    static constexpr int32_t kResultFields = 8;
 
 private:
     // The report's sections, in the order the report run writes them; each
@@ -103,6 +163,48 @@ private:
     // The two rich-text contents of the current report run; not owning.
     platform::RichText* mReportBox = nullptr;
     platform::RichText* mFullReportBox = nullptr;
+
+    // For the writers: whether surface s is in the current run, and one step
+    // of its progress window.
+    bool IsReported(int32_t s) const { return mSurfaces.Reported(s); }
+    void StepProgress() {
+        if (mProgress) mProgress->Step();
+    }
+    // A writer that has shown its own failure message sets this; the run then
+    // stops without a second message and saves nothing.
+    bool mbSectionFailed = false;
+    int32_t mlSurfaceCount = 0;
+
+    void PrepareSIUnits() {}
+    void SetRunParameters();
+    void CalculateComplexityFactor(int32_t s);
+    void AnalyseTemperature(int32_t k, int32_t s);
+    float SolveRow(int32_t s, float thickness);
+    int32_t FindEconomicThickness(int32_t k, int32_t s) const;
+
+    static size_t RowIndex(int32_t k, int32_t j, int32_t s);
+    static size_t SurfaceIndex(int32_t s);
+    float& ResultCell(int32_t k, int32_t m, int32_t s);
+
+    ReportSurfaces mSurfaces;
+    ReportProgress* mProgress = nullptr;
+    std::unique_ptr<CHeatLossCalculator> mHeatLossCalculator;
+    // The run parameters, copied from the inputs when an analysis starts.
+    economics::Parameters mRun;
+    float msngUnitFuelCost = 0.0f;
+    int32_t mlTemperatureCount = 1;
+
+    static constexpr size_t kRowCells = static_cast<size_t>(kMaxTemperatures) * kThicknessRows * kSurfaces;
+    std::array<float, kSurfaces> msngSurfacePipeSize{};
+    std::array<float, kSurfaces> msngComplexityFactor{};
+    std::array<float, kRowCells> msngHeatFlow{};
+    std::array<float, kRowCells> msngSurfaceTemp{};
+    std::array<float, kRowCells> msngInstalledCost{};
+    std::array<float, kRowCells> msngAnnualCost{};
+    std::array<float, kRowCells> msngPayback{};
+    std::array<float, kRowCells> msngSavings{};
+    std::array<int32_t, static_cast<size_t>(kMaxTemperatures) * kSurfaces> mlEconomicRow{};
+    std::array<float, static_cast<size_t>(kMaxTemperatures) * kResultFields * kSurfaces> msngResults{};
 };
 
 }  // namespace lagwell

@@ -5,5 +5,6 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
+./scripts/fuzz.sh
 export QT_QPA_PLATFORM=offscreen
 exec ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -48,15 +48,11 @@ void ReportInputHandlers::Attach(std::function<CApplication&()> application, con
 }
 
 float ReportInputHandlers::FuelPriceToEnglish(float price, int position) {
-    if (position == fpElectricity) return price;
-    const float divisor = FuelUnitDivisor(position, true);
-    return divisor == 0.0f ? price : checked::Single(static_cast<double>(price) * divisor);
+    return FuelValuesToEnglish(position, {0.0f, price}).Price;
 }
 
 float ReportInputHandlers::FuelHeatingValueToEnglish(float heatingValue, int position) {
-    if (position == fpElectricity) return JoulesToBtu(heatingValue);
-    const float divisor = FuelUnitDivisor(position, true);
-    return divisor == 0.0f ? heatingValue : checked::Single(static_cast<double>(JoulesToBtu(heatingValue)) * divisor);
+    return FuelValuesToEnglish(position, {heatingValue, 0.0f}).HeatContent;
 }
 
 void ReportInputHandlers::cboReportFuels_Click() {
@@ -84,12 +80,10 @@ void ReportInputHandlers::cboReportFuels_Click() {
                 w.Label4[26]->SetCaption(kCostCaptions[position]);
                 w.Label4[24]->SetCaption(kHeatingCaptions[position]);
             }
-            if (position == fpElectricity) {
-                w.txtReportHeatingValue->SetText(FormatNumber(BtuToJoules(fuel->BTU), "scientific"));
-            } else if (const float divisor = FuelUnitDivisor(position, true); divisor != 0.0f) {
-                w.txtReportHeatingValue->SetText(
-                    FormatNumber(checked::Div(BtuToJoules(fuel->BTU), divisor), "scientific"));
-                w.txtReportFuelCost->SetText(FormatNumber(checked::Div(fuel->Cost, divisor), "0.00"));
+            if (HasSIFuelUnits(position)) {
+                const FuelValues si = FuelValuesToSI(position, {fuel->BTU, fuel->Cost});
+                w.txtReportHeatingValue->SetText(FormatNumber(si.HeatContent, "scientific"));
+                if (position != fpElectricity) w.txtReportFuelCost->SetText(FormatNumber(si.Price, "0.00"));
             }
         }
 

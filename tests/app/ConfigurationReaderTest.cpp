@@ -412,3 +412,41 @@ TEST(ConfigurationReader, ReportStartsWithItsDefaults) {
 
 }  // namespace
 }  // namespace lagwell
+
+namespace lagwell {
+namespace {
+
+// Damaged files fail the load with its message and are never rewritten.
+TEST(ConfigurationReader, DamagedFilesAreRefusedAndLeftAsTheyAre) {
+    std::string deepHeader = "<HeaderText><Item ID='0'>";
+    for (int i = 0; i < 44000; ++i) deepHeader += "<b>";
+    for (int i = 0; i < 44000; ++i) deepHeader += "</b>";
+    deepHeader += "</Item></HeaderText>";
+    std::string deepChild = "<Fuels><Fuel ID='1' CreatedBy='User'><Pollutant ID='1'>";
+    for (int i = 0; i < 70; ++i) deepChild += "<p>";
+    for (int i = 0; i < 70; ++i) deepChild += "</p>";
+    deepChild += "</Pollutant></Fuel></Fuels>";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"deep header item", Wrap(deepHeader)},
+        {"deep child of a user entry", Wrap(deepChild)},
+        {"CreatedBy System then User",
+         Wrap("<Insulations><Insulation ID='1' CreatedBy='System' CreatedBy='User'/></Insulations>")},
+        {"CreatedBy User then System",
+         Wrap("<Insulations><Insulation ID='1' CreatedBy='User' CreatedBy='System'/></Insulations>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const auto l = LoadText(folder, c.text);
+        EXPECT_EQ(l.message, kMessage);
+        EXPECT_EQ(l.app->Insulations->Count() + l.app->Fuels->Count(), 0);
+        EXPECT_EQ(l.app->SaveConfigurationFile(folder / "TarvoConfig.xml"), "");
+        EXPECT_EQ(ReadFile(folder / "TarvoConfig.xml"), c.text);
+    }
+}
+
+}  // namespace
+}  // namespace lagwell

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -12,6 +14,7 @@
 
 #include <pugixml.hpp>
 
+#include "ChildProcess.h"
 #include "TestFiles.h"
 #include "app/CApplication.h"
 #include "app/XmlDocument.h"
@@ -349,9 +352,10 @@ TEST(ConfigurationWriter, ReplacesTheFilesUserItemsByTheCollections) {
         sections.push_back(names);
     }
     // "system" is not "System": such an item is the user's and is rewritten.
+    // The user's entries go into the first copy of a repeated section only.
     const std::vector<std::vector<std::string>> expected = {
         {"Shipped", "Shipped Too", "Kept", "Lower Case"},
-        {"Second Section", "Kept", "Lower Case"},
+        {"Second Section"},
     };
     EXPECT_EQ(sections, expected);
     EXPECT_EQ(ReadFile(file).find("Fuels"), std::string::npos);
@@ -421,7 +425,116 @@ TEST(ConfigurationWriter, WriteThatRunsOutOfSpaceLeavesTheOldFile) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.Path())) ++entries;
     EXPECT_EQ(entries, 1);
 }
+
+TEST(ConfigurationWriter, SavesThroughALinkIntoItsTargetAndKeepsItsMode) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    fs::create_directory(folder / "store");
+    const auto target = folder / "store" / "TarvoConfig.xml";
+    const auto link = folder / "TarvoConfig.xml";
+    WriteFile(target, kBase);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("store/TarvoConfig.xml", link);
+
+    auto app = Load(link);
+    AddUserEntries(*app);
+    EXPECT_EQ(app->SaveConfigurationFile(link), "");
+
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "store/TarvoConfig.xml");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Load(target)->Insulations->Count(), 4);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(folder.Path())) ++entries;
+    EXPECT_EQ(entries, 3);  // the link, the folder and its file
+}
+
+// Each failure leaves the old file, no temporary file, and a message that
+// names the file and says why.
+TEST(ConfigurationWriter, AFailedWriteBackLeavesTheFileAndSaysWhy) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> before;  // before the file is written
+        std::function<void(const fs::path&)> after;   // after the load
+        const char* reason;
+    };
+    const auto nothing = [](const fs::path&) {};
+    const Case cases[] = {
+        {"read-only file", nothing,
+         [](const fs::path& f) {
+             fs::permissions(f / "TarvoConfig.xml", fs::perms::owner_read | fs::perms::group_read);
+         },
+         "The file is read-only."},
+        {"read-only folder", nothing,
+         [](const fs::path& f) {
+             fs::permissions(f / "TarvoConfig.xml", fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                                        ~fs::perms::others_exec);
+             fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+             test::BecomeNonRoot();
+         },
+         "Permission denied."},
+        {"file-size limit", nothing, [](const fs::path&) { test::LimitFileSize(kBase.size() / 2); },
+         "The file would exceed the file size limit."},
+        {"full file system", [](const fs::path& f) { test::MountSmallFileSystem(f, "64k"); },
+         [](const fs::path& f) { test::FillFileSystem(f); }, "The disk is full."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const auto file = folder / "TarvoConfig.xml";
+        const auto result = test::RunInChild([&] {
+            c.before(folder.Path());
+            WriteFile(file, kBase);
+            auto app = Load(file);
+            AddUserEntries(*app);
+            c.after(folder.Path());
+            const std::string message = app->SaveConfigurationFile(file);
+            int entries = 0;
+            for (const auto& e : fs::directory_iterator(folder.Path())) entries += e.path().filename() != "filler";
+            return message + "|" + (ReadFile(file) == kBase ? "same" : "changed") + "|" + std::to_string(entries);
+        });
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        ASSERT_FALSE(result.crashed);
+        if (result.skipped) {
+            std::cout << "[ skipped  ] " << c.what << ": " << result.text << "\n";
+            continue;
+        }
+        const std::string expected = "The library could not be saved to " + file.string() + ".\n" + c.reason +
+                                     "\nThe changes made to the library in this session are lost.|same|1";
+        EXPECT_EQ(result.text, expected);
+    }
+}
 #endif
+
+// A section that comes twice is read twice; the user's entries are written
+// once, into the first copy, so they never multiply from run to run.
+TEST(ConfigurationWriter, ARepeatedSectionKeepsEachUserEntryOnce) {
+    TempFolder folder;
+    const auto file = folder / "TarvoConfig.xml";
+    WriteFile(file, R"(<Configuration>
+  <Fuels><Fuel ID="1" Name="Gas" CreatedBy="System"/><Fuel ID="2" Name="Mine" CreatedBy="User"/></Fuels>
+  <Fuels><Fuel ID="3" Name="Oil" CreatedBy="System"/><Fuel ID="4" Name="Also Mine" CreatedBy="User"/></Fuels>
+</Configuration>
+)");
+    for (int run = 1; run <= 5; ++run) {
+        SCOPED_TRACE(run);
+        auto app = Load(file);
+        ASSERT_EQ(app->Fuels->Count(), 4);
+        EXPECT_EQ(app->SaveConfigurationFile(file), "");
+    }
+    XmlDocument doc;
+    ASSERT_TRUE(doc.Load(file));
+    std::vector<std::vector<std::string>> sections;
+    for (XmlElement section : doc.Root().Children()) {
+        std::vector<std::string> names;
+        for (XmlElement item : section.Children()) names.emplace_back(*item.Attribute("Name"));
+        sections.push_back(names);
+    }
+    const std::vector<std::vector<std::string>> expected = {{"Gas", "Mine", "Also Mine"}, {"Oil"}};
+    EXPECT_EQ(sections, expected);
+}
 
 }  // namespace
 }  // namespace lagwell

@@ -215,3 +215,41 @@ TEST(XmlDocument, FailedWriteLeavesTheOldFileIntact) {
 
 }  // namespace
 }  // namespace lagwell
+
+namespace lagwell {
+namespace {
+
+std::string Nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<e>";
+    for (int i = 0; i < depth; ++i) text += "</e>";
+    return text;
+}
+
+TEST(XmlDocument, RefusesDocumentsBeyondItsLimits) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"64 levels", Nested(64), true},
+        {"65 levels", Nested(65), false},
+        {"44,000 levels", Nested(44000), false},
+        {"deep after a shallow sibling", "<r><a/>" + Nested(64) + "</r>", false},
+        {"an attribute twice", "<r><i CreatedBy='System' CreatedBy='User'/></r>", false},
+        {"an attribute twice among many", "<r><i a='1' b='2' c='3' d='4' b='5'/></r>", false},
+        {"names that differ in case", "<r><i Name='a' name='b'/></r>", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        WriteFile(folder / "c.xml", c.text);
+        XmlDocument doc;
+        EXPECT_EQ(doc.Load(folder / "c.xml"), c.loads);
+        EXPECT_EQ(static_cast<bool>(doc.Root()), c.loads);
+    }
+}
+
+}  // namespace
+}  // namespace lagwell

@@ -5,7 +5,9 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <set>
@@ -242,6 +244,28 @@ TEST_F(AuditFileTest, FailuresLeaveTheFileAsItWas) {
         EXPECT_EQ(fakes.Messages.Shown, std::vector<std::string>{c.message});
         EXPECT_EQ(ReadBytes(path), c.existing ? kExpectedLine : "<missing>");
     }
+}
+
+// A full disk, as a file-size limit gives it: the record stops part-way and
+// the file is cut back to the records before it.
+TEST_F(AuditFileTest, AppendThatRunsOutOfRoomLeavesThePreviousRecords) {
+    Bench bench;
+    const std::string path = NewPath();
+    WriteBytes(path, kExpectedLine);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = kExpectedLine.size() + 100;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    bench.Append(path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(fakes.Messages.Shown, std::vector<std::string>{kFailure});
+    EXPECT_EQ(ReadBytes(path), kExpectedLine);
+    bench.Append(path);
+    EXPECT_EQ(ReadBytes(path), kExpectedLine + kExpectedLine);
 }
 
 TEST_F(AuditFileTest, TextsStayOnOneLineAndAmountsTakeTheGeneralForm) {

@@ -87,7 +87,11 @@ constexpr const char* kLibrary = R"xml(<Configuration>
 
 }  // namespace
 
-CalculationTest::CalculationTest() { WriteLibrary(kLibrary); }
+// An empty default job: start-up keeps the pages' own starting values.
+CalculationTest::CalculationTest() {
+    WriteLibrary(kLibrary);
+    WriteDefaultJob("<Job Version=\"4\"/>");
+}
 
 CalculationTest::~CalculationTest() = default;
 

@@ -177,12 +177,13 @@ TEST_F(CalculationTest, PageFuelIsWrittenBackInEnglishUnits) {
         {"English", false, Gas, "1200", "6.5", 1200.0f, 6.5f},
         // 3.729E+07 J/m³ / 1055.87 / 35.3147 cf/m³ = 1000.06; 176.57 / 35.3147 = 5.00.
         {"SI gas", true, Gas, "3.729E+07", "176.57", 1000.0f, 5.0f},
-        // 1000 Btu / 3.7854 = 264.17; 3.79 / 3.7854 = 1.00.
-        {"SI liquid", true, FuelOil2, "1055870", "3.79", 264.2f, 1.0f},
-        // 1000 Btu × 0.90718 = 907.18; 9.07 × 0.90718 = 8.23.
-        {"SI solid", true, Coal, "1055870", "9.07", 907.2f, 8.23f},
-        // 3600000 J / 1055.87 = 3409.5; the price per kWh as entered.
-        {"SI electricity", true, Electricity, "3600000", "0.08", 3410.0f, 0.08f},
+        // 1000 Btu per litre × 3.7854 = 3785.4; 3.79 × 3.7854 = 14.35.
+        {"SI liquid", true, FuelOil2, "1055870", "3.79", 3785.0f, 14.35f},
+        // 3E+10 J per tonne / 1055.87 / 2204.6226 = 12887.9 per pound;
+        // 9.07 × 0.90718 = 8.23 per short ton.
+        {"SI solid", true, Coal, "3E+10", "9.07", 12890.0f, 8.23f},
+        // 3700000 J / 1055.87 = 3504.2; the price per kWh as entered.
+        {"SI electricity", true, Electricity, "3700000", "0.09", 3504.0f, 0.09f},
         {"SI fuel without SI units", true, WoodChips, "1", "1", 5000.0f, 0.02f},
         {"a heat content that is no number", false, Gas, "abc", "6.5", 1000.0f, 5.0f},
     };
@@ -198,6 +199,85 @@ TEST_F(CalculationTest, PageFuelIsWrittenBackInEnglishUnits) {
         EXPECT_FLOAT_EQ(LibraryFuel(c.fuel).BTU, c.btu);
         EXPECT_FLOAT_EQ(LibraryFuel(c.fuel).Cost, c.cost);
         EXPECT_EQ(App().HeatLossCalculator->FuelType.get(), &LibraryFuel(c.fuel));
+    }
+}
+
+// A box that still shows the library value leaves that value exactly as it
+// is, run after run: only what the user typed is written back.
+TEST_F(CalculationTest, UnchangedFuelBoxesLeaveTheLibraryAsItIs) {
+    for (const bool si : {false, true}) {
+        for (int position = Gas; position <= WoodChips; ++position) {
+            SCOPED_TRACE((si ? "SI " : "English ") + std::to_string(position));
+            Start();
+            // A price that "0.00" shows rounded.
+            LibraryFuel(position).Cost = 2.995f;
+            const CFuel before = LibraryFuel(position);
+            if (si) mWindow->UnitsChange("SI");
+            SetFuel(-1);
+            SetFuel(position);
+            for (int run = 0; run < 3; ++run) Calculate();
+            ASSERT_TRUE(Messages().empty()) << Messages().front();
+            EXPECT_EQ(LibraryFuel(position).BTU, before.BTU);
+            EXPECT_EQ(LibraryFuel(position).Cost, before.Cost);
+
+            // A new price alone leaves the heating value.
+            if (position == Electricity || (si && position == WoodChips)) continue;
+            SetText("txtFuelCost", "4.00");
+            Calculate();
+            EXPECT_EQ(LibraryFuel(position).BTU, before.BTU);
+            EXPECT_NE(LibraryFuel(position).Cost, before.Cost);
+        }
+    }
+}
+
+// The same fuel typed in either system costs the same: SI per metre is
+// English per foot / 0.3048, up to the rounded W/m factor (0.9614 against
+// 0.96152) and the grid's two decimals.
+TEST_F(CalculationTest, AFuelTypedInSICostsTheSameAsInEnglish) {
+    struct Case {
+        const char* name;
+        int fuel;
+        const char* heatSI;
+        const char* priceSI;
+        const char* heatEnglish;
+        const char* priceEnglish;
+    };
+    const Case cases[] = {
+        // 3.8E+07 J/m³ / 1055.87 × 0.02831685 m³/ft³; 176.57 × 0.02831685.
+        {"gas", Gas, "3.8E+07", "176.57", "1019.103", "4.999906"},
+        // 38.7 MJ/l / 1055.87 × 3.7854 l/gal; 0.80 × 3.7854.
+        {"No. 2 oil", FuelOil2, "38700000", "0.80", "138743.4", "3.02832"},
+        // 2.9E+10 J/tonne / 1055.87 / 2204.6226 lb/tonne; 165 × 0.90718.
+        {"coal", Coal, "2.9E+10", "165", "12458.14", "149.6847"},
+        // 3600000 J/kWh / 1055.87; the price per kWh is the same.
+        {"electricity", Electricity, "3600000", "0.10", "3409.511", "0.10"},
+    };
+    const auto costs = [this](bool si, const Case& c) {
+        Start();
+        Open(0, 2);
+        if (si) {
+            mWindow->UnitsChange("SI");
+            SetText("txtProcessTemp", "176.66667");
+            SetText("txtAmbientTemp", "23.888889");
+            SetLayers({{kPipeCover, "38.1"}});
+        }
+        SetText("txtHoursPerYear", "8760");
+        SetFuel(c.fuel);
+        SetText("txtHeatContent", si ? c.heatSI : c.heatEnglish);
+        SetText("txtFuelCost", si ? c.priceSI : c.priceEnglish);
+        Calculate();
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(ShownPages(), std::vector<int>{500});
+        return std::vector<double>{std::stod(Grid().TextMatrix(1, 1)), std::stod(Grid().TextMatrix(2, 1))};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> english = costs(false, c);
+        const std::vector<double> si = costs(true, c);
+        for (size_t row = 0; row < english.size(); ++row) {
+            const double expected = english[row] / 0.3048;
+            EXPECT_NEAR(si[row], expected, 0.002 * expected + 0.02) << "row " << row + 1;
+        }
     }
 }
 
@@ -262,16 +342,16 @@ TEST_F(CalculationTest, WhichPageARunLeavesInFront) {
     Calculate();
     const auto before = Cells();
 
-    // Calculate with the thickness table starts the table report, which does
-    // not exist yet: nothing runs.
+    // Calculate with the thickness table starts the table report, whose runs
+    // stay on the input page; this folder has no templates, so the table ends
+    // with its one message.
     Open(0, 0);
     SetType(ThicknessTable);
-    SetText("txtHeatContent", "1234");
     Calculate();
-    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("An error occured while creating the thickness table.", 0), 0u) << Messages()[0];
     EXPECT_EQ(ShownPages(), std::vector<int>{0});
-    EXPECT_EQ(Cells(), before);
-    EXPECT_EQ(LibraryFuel(Gas).BTU, 1000.0f);
+    EXPECT_NE(Cells(), before);
     EXPECT_TRUE(mWindow->cmdBack[6]->isEnabled());
 }
 

@@ -86,6 +86,18 @@ TEST(Conversion, TextThatIsNotANumberGivesZeroWhateverTheFormula) {
     EXPECT_EQ(FahrenheitToCelsius(std::string()), 0.0f);
 }
 
+TEST(Conversion, ValueBeyondSingleRangeGivesZeroLikeANonNumber) {
+    for (const auto& c : kConversions) {
+        for (std::string_view big : {"1e39", "-1e39", "3.5e38"})
+            EXPECT_EQ(c.text(big), 0.0f) << c.name << "(\"" << big << "\")";
+        if (!c.number) continue;
+        for (double big : {1e39, -1e39, HUGE_VAL, std::nan("")})
+            EXPECT_EQ(c.number(big), 0.0f) << c.name << "(" << big << ")";
+    }
+    // The largest single is still a number.
+    EXPECT_FLOAT_EQ(FahrenheitToCelsius(static_cast<double>(FLT_MAX)), static_cast<float>((FLT_MAX - 32.0) / 1.8));
+}
+
 TEST(Conversion, WorkedExamples) {
     EXPECT_FLOAT_EQ(FahrenheitToCelsius("212"), 100.0f);
     EXPECT_FLOAT_EQ(CelsiusToFahrenheit("100"), 212.0f);

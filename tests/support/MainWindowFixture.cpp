@@ -43,6 +43,17 @@ void MainWindowFixture::WriteLibrary(std::string_view xml) {
     file.write(xml.data(), static_cast<qint64>(xml.size()));
 }
 
+void MainWindowFixture::CopyShippedDefaultJob() {
+    fs::copy_file(fs::path(LAGWELL_SOURCE_DIR) / "data" / "Default.lgw", fs::path(Folder()) / "Default.lgw",
+                  fs::copy_options::overwrite_existing);
+}
+
+void MainWindowFixture::WriteDefaultJob(std::string_view xml) {
+    QFile file(mFolder.filePath("Default.lgw"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(xml.data(), static_cast<qint64>(xml.size()));
+}
+
 frmMain& MainWindowFixture::StartWindow() {
     ShellEnvironment environment;
     environment.ProgramFolder = Folder();

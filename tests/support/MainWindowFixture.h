@@ -42,6 +42,15 @@ protected:
     // The shipped pictures, into the folder's images.
     void CopyShippedPictures();
     void WriteLibrary(std::string_view xml);
+    // The shipped default job, over any the folder holds.
+    void CopyShippedDefaultJob();
+    void WriteDefaultJob(std::string_view xml);
+    // A default job of one varied layer of the library's first insulation and
+    // nothing else, so the pages start with their own values.
+    void WriteOneLayerDefaultJob() {
+        WriteDefaultJob(
+            "<Job Version=\"4\"><Insulation Layer=\"1\" Locked=\"Vary\" Thickness=\"\">1</Insulation></Job>");
+    }
 
     // Constructs the window and runs its start-up.
     frmMain& StartWindow();
@@ -80,6 +89,7 @@ class MainWindowTest : public test::MainWindowFixture {
 protected:
     MainWindowTest() {
         CopyShippedLibrary();
+        WriteOneLayerDefaultJob();
         StartWindow();
     }
 

@@ -197,32 +197,12 @@ void InsulationThicknessPage::cboFuelType_Click() {
         }
 
         // SI units by list position; fuels that users added have none and keep
-        // their English values.
-        float divisor = 0.0f;
-        if (position == fpGas) {
-            lblHeatContent[1]->SetCaption("J/m^3");
-            lblFuelCost[1]->SetCaption("$/Mm^3");
-            divisor = FuelUnitDivisor(position, true);
-        } else if (position <= fpLastLiquid) {
-            lblHeatContent[1]->SetCaption("J/l");
-            lblFuelCost[1]->SetCaption("$/l");
-            divisor = FuelUnitDivisor(position, true);
-        } else if (position == fpSolid) {
-            lblHeatContent[1]->SetCaption("J/tonne");
-            lblFuelCost[1]->SetCaption("$/tonne");
-            divisor = FuelUnitDivisor(position, true);
-        } else if (position == fpElectricity) {
-            lblHeatContent[1]->SetCaption("J/kwh");
-            lblFuelCost[1]->SetCaption("$/kwh");
-            float heat = BtuToJoules(fuel.BTU);
-            txtHeatContent->SetText(NumberText(RoundSignificant(heat)));
-            return;
-        } else {
-            return;
-        }
-        float heat = checked::Div(BtuToJoules(fuel.BTU), divisor);
-        txtHeatContent->SetText(NumberText(RoundSignificant(heat)));
-        txtFuelCost->SetText(FormatNumber(checked::Div(fuel.Cost, divisor), "0.00"));
+        // their English values and the captions shown before.
+        if (!HasSIFuelUnits(position)) return;
+        lblHeatContent[1]->SetCaption(SIHeatContentCaption(position));
+        lblFuelCost[1]->SetCaption(SIPriceCaption(position));
+        txtHeatContent->SetText(FuelHeatContentText(position, fuel.BTU, true));
+        if (position != fpElectricity) txtFuelCost->SetText(FuelPriceText(position, fuel.Cost, true));
     } catch (const std::exception&) {}  // a fuel that will not convert leaves the boxes as they are
 }
 

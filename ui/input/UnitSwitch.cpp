@@ -27,8 +27,6 @@ namespace {
 // The report's surfaces 1 to 26 are the first 26 pipe sizes of the library.
 constexpr int kPipeSurfaces = 26;
 
-constexpr const char* kHeatContentSI[] = {"J/m^3", "J/l", "J/l", "J/tonne", "J/kwh"};
-constexpr const char* kFuelCostSI[] = {"$/m^3", "$/l", "$/l", "$/tonne", "$/kwh"};
 constexpr const char* kReportFuelCostSI[] = {
     "First Year Cost ($/Mm^3):", "First Year Cost ($/l):", "First Year Cost ($/l):", "First Year Cost ($/tonne):",
     "First Year Cost ($/kwh):"};
@@ -182,8 +180,8 @@ void UnitSwitch::WriteFuelCaptions(bool si) {
             w.Label4[24]->SetCaption(kReportHeatingValueSI[reportFuel]);
         }
         if (HasSIFuelUnits(inputFuel)) {
-            p.lblHeatContent[1]->SetCaption(kHeatContentSI[inputFuel]);
-            p.lblFuelCost[1]->SetCaption(kFuelCostSI[inputFuel]);
+            p.lblHeatContent[1]->SetCaption(SIHeatContentCaption(inputFuel));
+            p.lblFuelCost[1]->SetCaption(SIPriceCaption(inputFuel));
         }
         return;
     }
@@ -232,30 +230,33 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
         if (write) grid.SetTextMatrix(r, 4, text);
     }
 
-    auto toJoulesOrBtu = [si](float heat) { return si ? BtuToJoules(heat) : JoulesToBtu(heat); };
-    auto perUnit = [](float value, float divisor) { return divisor == 0.0f ? value : checked::Div(value, divisor); };
+    auto fuelHeat = [si](int position, float heat) {
+        return si ? FuelValuesToSI(position, {heat, 0.0f}).HeatContent
+                  : FuelValuesToEnglish(position, {heat, 0.0f}).HeatContent;
+    };
+    auto fuelPrice = [si](int position, float cost) {
+        return si ? FuelValuesToSI(position, {0.0f, cost}).Price : FuelValuesToEnglish(position, {0.0f, cost}).Price;
+    };
 
     const int inputFuel = p.cboFuelType->ListIndex();
     if (HasSIFuelUnits(inputFuel)) {
-        const float divisor = FuelUnitDivisor(inputFuel, si);
         convert(p.txtHeatContent, PlainSingle([=](float heat) {
-                    float converted = perUnit(toJoulesOrBtu(heat), divisor);
+                    float converted = fuelHeat(inputFuel, heat);
                     return NumberText(RoundSignificant(converted));
                 }));
         if (inputFuel != fpElectricity)
             convert(p.txtFuelCost,
-                    PlainSingle([=](float cost) { return FormatNumber(perUnit(cost, divisor), "0.00"); }));
+                    PlainSingle([=](float cost) { return FormatNumber(fuelPrice(inputFuel, cost), "0.00"); }));
     }
 
     const int reportFuel = w.cboReportFuels->ListIndex();
     if (HasSIFuelUnits(reportFuel)) {
-        const float divisor = FuelUnitDivisor(reportFuel, si);
         convert(w.txtReportHeatingValue, PlainSingle([=](float heat) {
-                    return FormatNumber(perUnit(toJoulesOrBtu(heat), divisor), si ? "scientific" : "0.00");
+                    return FormatNumber(fuelHeat(reportFuel, heat), si ? "scientific" : "0.00");
                 }));
         if (reportFuel != fpElectricity)
             convert(w.txtReportFuelCost,
-                    PlainSingle([=](float cost) { return FormatNumber(perUnit(cost, divisor), "0.00"); }));
+                    PlainSingle([=](float cost) { return FormatNumber(fuelPrice(reportFuel, cost), "0.00"); }));
     }
 
     // Per million Btu per hour in English, per million joules per hour in SI.

@@ -179,6 +179,8 @@ void frmMain::CreateMenus() {
     handle(mnuFileExportReport, &frmMain::mnuFileExportReport_Click);
     handle(mnuFilePrintReport, &frmMain::mnuFilePrintReport_Click);
     handle(mnuFileExit, &frmMain::mnuFileExit_Click);
+    handle(mnuEditSaveAsDefault, &frmMain::mnuEditSaveAsDefault_Click);
+    handle(mnuEditLoadDefaults, &frmMain::mnuEditLoadDefaults_Click);
     handle(mnuHelpDisclaimer, &frmMain::mnuHelpDisclaimer_Click);
     handle(mnuHelpAbout, &frmMain::mnuHelpAbout_Click);
     handle(mnuUnitsEnglish, &frmMain::mnuUnitsEnglish_Click);
@@ -326,8 +328,10 @@ void frmMain::CreatePages() {
     calculation.CurrentMenuItem = [this] { return mlCurrentMenuItem; };
     calculation.ShowPage = [this](int16_t page) { ShowPage(page); };
     calculation.cmdBack = cmdBack[6];
+    calculation.CreateThicknessTable = [this] { CreateThicknessTable(); };
     mResultsPage->mCalculation.Attach(CalculationInputsOf(*mInputPage), std::move(calculation));
     cmdShowReport->OnClick = [this] { mResultsPage->mCalculation.cmdShowReport_Click(); };
+    mUserInformationPage->cmdSave->OnClick = [this] { mnuEditSaveAsDefault_Click(); };
 
     fraData[0] = mInputPage;
     fraData[500] = mResultsPage;
@@ -393,6 +397,7 @@ void frmMain::Form_Load() {
         // The humidity boxes the entered one derives must agree with it from the
         // start: they are read-only, so the user could not mend them.
         mInputPage->UpdatePsychrometrics();
+        LoadDefaultJob();
 
         mInputPage->FormatLayerGrid();
         platform::Grid& layers = *mInputPage->flxInsulationLayers;
@@ -434,18 +439,6 @@ void frmMain::LabelLayerGrid() {
         grid.SetTextMatrix(r, 1, "Insulation");
     }
     grid.SetTextMatrix(rows - 1, 1, "Jacket Material");
-
-    // A layer no job has described yet starts as the grid's own Add makes one:
-    // the list's first material, varied when outermost, else fixed at the
-    // default thickness.
-    const platform::ComboBox& materials = *mInputPage->cboInsulation;
-    for (int r = 2; r <= rows - 2; ++r) {
-        if (!grid.TextMatrix(r, 2).empty() || !grid.TextMatrix(r, 3).empty() || materials.ListCount() == 0) continue;
-        const bool outermost = r == rows - 2;
-        grid.SetTextMatrix(r, 2, materials.List(0));
-        grid.SetTextMatrix(r, 3, outermost ? "Vary" : "Fix");
-        grid.SetTextMatrix(r, 4, outermost ? "" : DefaultFixedThickness(mcApplication()->SI));
-    }
 }
 
 void frmMain::CheckStartupSettings() {
@@ -475,18 +468,16 @@ void frmMain::closeEvent(QCloseEvent* event) {
 // user's entries in the file survive it.
 void frmMain::Form_Unload() {
     if (!mApplication || !mApplication->ConfigurationLoaded()) return;
+    std::string failure;
     try {
-        mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
-    } catch (const std::exception&) {}  // a failed write-back leaves the old file; the window still closes
+        failure = mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
+    } catch (const std::exception&) {
+        failure = "The library could not be saved to " + msProgramFolder + "/TarvoConfig.xml.";
+    }
+    if (!failure.empty()) platform::MsgBox(failure);
 }
 
-// Open, Save, Export Report and Print Report reach their operations once the
-// job files and the short report exist.
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuFileSave_Click() {}
 void frmMain::mnuFileCalculate_Click() { mResultsPage->mCalculation.RunCalculation(); }
-void frmMain::mnuFileExportReport_Click() {}
-void frmMain::mnuFilePrintReport_Click() {}
 
 void frmMain::mnuFileExit_Click() { close(); }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "job/JobFile.h"
 #include "platform/CommonDialog.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
@@ -147,15 +148,32 @@ public:
     void mnuFileCalculate_Click();
     void mnuFileExportReport_Click();
     void mnuFilePrintReport_Click();
+    // The calculation pages' reports (frmMainReports.cpp): the short report
+    // into rchReport, false after its failure message; the thickness table.
+    bool BuildShortReport();
+    void CreateThicknessTable();
     void mnuFileExit_Click();
     void mnuHelpDisclaimer_Click();
     void mnuHelpAbout_Click();
+    void mnuEditSaveAsDefault_Click();
+    void mnuEditLoadDefaults_Click();
     void mnuUnitsEnglish_Click() { UnitsChange("English"); }
     void mnuUnitsSI_Click() { UnitsChange("SI"); }
 
     // "SI" selects SI units, any other text English; the job file reader
     // sets the flag first and calls it to match, which converts nothing.
     void UnitsChange(const std::string& UnitSystem = "");
+
+    // Job files: write the window's job to, or read it from, the file that
+    // CApplication::JobPath names. Both report their own failures; a file
+    // that cannot be read whole changes nothing. OpenJob returns whether the
+    // job was applied.
+    void SaveJob();
+    bool OpenJob();
+    // Reads the default job beside the program; the page shown and the
+    // current job's path stay.
+    void LoadDefaultJob();
+    std::string DefaultJobPath() const { return msProgramFolder + "/Default.lgw"; }
 
     // Navigation handlers.
     void imgCategoryButtons_Click(int16_t Index);
@@ -190,6 +208,14 @@ private:
     void PlaceHeader();
 
     void Form_Load();
+    // The job the window shows; throws PlatformError when it has none to save.
+    job::Job JobOfWindow();
+    job::JobLimits JobLimitsOfWindow();
+    void ApplyJob(const job::Job& job);
+    void ApplyLayers(const job::Job& job);
+    void ApplyReportInputs(const job::Job& job);
+    // Estimates the installed costs of a job that asks for them.
+    void EstimateInstalledCosts();
     void Form_Unload();
     void FormatLibraryGrids();
     void FillLibraryGrids();
@@ -215,6 +241,7 @@ private:
     // The entries each library list showed at its last fill, by item.
     std::map<const platform::ComboBox*, std::vector<std::weak_ptr<const void>>> mListedEntries;
     bool mbLoaded = false;
+    bool mbThicknessTableRunning = false;
 };
 
 }  // namespace lagwell

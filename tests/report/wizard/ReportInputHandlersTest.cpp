@@ -85,8 +85,9 @@ TEST_F(ReportHandlersTest, FuelListFillsThePageAndStoresEnglishUnits) {
         // 5 / 0.02831685 and 1031 x 1055.87 / 0.02831685, read back from the
         // rounded texts.
         {true, 0, "176.57", "3.84E+07", "First Year Cost ($/Mm^3):", "Heating Value (J/m^3):", 4.999906f, 1029.8304f},
-        // Liquids: times 3.7854 on the way out, divided on the way back.
-        {true, 1, "11.36", "5.54E+08", "First Year Cost ($/l):", "Heating Value (J/l):", 3.001004f, 138607.77f},
+        // Liquids per litre: divided by 3.7854 on the way out, times 3.7854
+        // on the way back.
+        {true, 1, "0.79", "3.87E+07", "First Year Cost ($/l):", "Heating Value (J/l):", 2.9904661f, 138743.38f},
         {true, 4, "0.08", "3.60E+06", "First Year Cost ($/kwh):", "Heating Value (J/kwh):", 0.08f, 3409.5107f},
     };
     ReportWizard& w = Wizard();

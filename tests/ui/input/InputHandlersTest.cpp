@@ -356,10 +356,12 @@ TEST(FuelFill, EnglishAndSIByListPosition) {
          },
          "3.729E+07", "176.57", "80", "J/m^3", "$/Mm^3"},
         {"SI shipped gas", true, 0, none, "3.844E+07", "176.57", "80", "J/m^3", "$/Mm^3"},
-        // 138690 × 1055.87 × 3.7854 = 554,330,000 to four digits; 3 × 3.7854.
-        {"SI No. 2 oil", true, 1, none, "5.5433E+08", "11.36", "82", "J/l", "$/l"},
-        // 12500 × 1055.87 / 0.90718 = 14,548,793 to a step of 10,000; 150 / 0.90718.
-        {"SI coal", true, 3, none, "1.455E+07", "165.35", "78", "J/tonne", "$/tonne"},
+        // Per litre: 138690 × 1055.87 / 3.7854 = 38,685,109 to a step of
+        // 10,000; 3 / 3.7854.
+        {"SI No. 2 oil", true, 1, none, "3.869E+07", "0.79", "82", "J/l", "$/l"},
+        // Btu per pound to J per tonne: 12500 × 1055.87 × 2204.6226 =
+        // 29,097,435,808 to a step of 10,000; $ per short ton: 150 / 0.90718.
+        {"SI coal", true, 3, none, "2.909744E+10", "165.35", "78", "J/tonne", "$/tonne"},
         // 3412 × 1055.87 = 3,602,628 to a step of 10,000; the price stays.
         {"SI electricity", true, 4, [](CApplication& a) { a.Fuels->Item(5)->Cost = 0.1f; }, "3600000", "0.10", "100",
          "J/kwh", "$/kwh"},

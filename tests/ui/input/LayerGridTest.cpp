@@ -58,6 +58,7 @@ protected:
     // A fresh window; a table of cases starts one per case.
     void Start() {
         CopyShippedLibrary();
+        WriteOneLayerDefaultJob();
         SkipStartupPrompts();
         window = &StartWindow();
         window->ShowPage(0);
@@ -132,7 +133,7 @@ TEST_F(LayerGridTest, StartUpFillsTheBaseMetalAndJacketCellsAndKeepsTheLabels) {
 }
 
 // Without a job the one layer starts as Add would make it, ready to calculate.
-TEST_F(LayerGridTest, StartUpWithoutAJobGivesTheLayerTheFirstMaterialVaried) {
+TEST_F(LayerGridTest, StartUpTakesTheLayerFromTheDefaultJob) {
     EXPECT_EQ(grid->TextMatrix(2, 2), kPipeTypeI);
     EXPECT_EQ(grid->TextMatrix(2, 3), "Vary");
     EXPECT_EQ(grid->TextMatrix(2, 4), "");

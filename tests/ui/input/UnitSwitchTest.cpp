@@ -116,18 +116,18 @@ TEST_F(UnitSwitchTest, FuelFieldsConvertByListPosition) {
 
     const FuelCase cases[] = {
         {1,
-         {"138690", "5.5433E+08", "138700"},
-         {"2", "7.57", "2.00"},
-         {"138690", "5.54E+08", "138607.77"},
-         {"2", "7.57", "2.00"},
+         {"138690", "3.869E+07", "138700"},
+         {"2", "0.53", "2.01"},
+         {"138690", "3.87E+07", "138743.38"},  // 138743.387 in single precision
+         {"2", "0.53", "2.01"},
          "J/l",
          "$/l",
          "Heating Value (J/l):",
          "First Year Cost ($/l):"},
         {3,
-         {"12500", "1.455E+07", "12500"},
+         {"12500", "2.909744E+10", "12500"},
          {"150", "165.35", "150.00"},
-         {"12500", "1.45E+07", "12458.08"},
+         {"12500", "2.91E+10", "12501.10"},
          {"150", "165.35", "150.00"},
          "J/tonne",
          "$/tonne",
@@ -210,10 +210,9 @@ TEST_F(UnitSwitchTest, CaptionsFollowTheUnitSystemBothWays) {
         {0, "lblWetBulbTemperature(1)", "°F", "°C"},
         {0, "lblDewPoint(1)", "°F", "°C"},
         {0, "lblRelativeHumidity(1)", "%", "%"},
-        // Natural gas in both lists: the input page's price unit is "$/m^3",
-        // the fuel page's "$/Mm^3".
+        // Natural gas in both lists, priced per 1000 m³ on both pages.
         {0, "lblHeatContent(1)", "Btu per cubic foot", "J/m^3"},
-        {0, "lblFuelCost(1)", "$ per 1000 cubic feet (Mcf)", "$/m^3"},
+        {0, "lblFuelCost(1)", "$ per 1000 cubic feet (Mcf)", "$/Mm^3"},
         {12, "Label4(26)", "First Year Cost ($ per 1000 cubic feet (Mcf)):", "First Year Cost ($/Mm^3):"},
         {12, "Label4(24)", "Heating Value (Btu per cubic foot):", "Heating Value (J/m^3):"},
         {13, "Label4(19)",
@@ -297,7 +296,7 @@ TEST_F(UnitSwitchTest, AValueThatCannotBeConvertedRefusesTheWholeSwitch) {
         {"SI", 15, "txtReportBoardInsulationPrice", "-"},
         {"SI", 0, "txtHeatContent", "3,84E+07"},
         // Results beyond single or double precision.
-        {"SI", 0, "txtProcessTemp", "1e300"},
+        {"SI", 0, "txtProcessTemp", "3e38"},
         {"English", 15, "txtReportBoardInsulationPrice", "1e308"},
     };
     for (const Case& c : cases) {
@@ -311,6 +310,18 @@ TEST_F(UnitSwitchTest, AValueThatCannotBeConvertedRefusesTheWholeSwitch) {
         EXPECT_EQ(Everything(), before);
         Box(c.Page, c.Name).SetText("1");
     }
+}
+
+// A box read through a conversion holds no number when its value is beyond
+// the single range: it converts to the formatted zero, as letters do, and the
+// switch goes ahead.
+TEST_F(UnitSwitchTest, AValueBeyondSingleRangeConvertsLikeLetters) {
+    Input().txtProcessTemp->SetText("1e39");
+    Input().txtWindSpeed->SetText("-1e39");
+    mWindow->UnitsChange("SI");
+    EXPECT_TRUE(App().SI);
+    EXPECT_EQ(Input().txtProcessTemp->Text(), "0.0");
+    EXPECT_EQ(Input().txtWindSpeed->Text(), "0.0");
 }
 
 // An empty plain-number field has nothing to convert: it stays empty and the

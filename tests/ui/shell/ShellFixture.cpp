@@ -7,6 +7,7 @@ namespace lagwell::test {
 
 ShellTest::ShellTest() {
     CopyShippedLibrary();
+    CopyShippedDefaultJob();
     CopyShippedPictures();
 }
 

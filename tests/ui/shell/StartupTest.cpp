@@ -112,6 +112,27 @@ TEST_F(ShellTest, ClosingWritesTheUsersEntriesBack) {
     EXPECT_EQ(Find<platform::ComboBox>("cboFuelType")->List(5), "Wood Chips");
 }
 
+TEST_F(ShellTest, ALibraryThatCannotBeSavedIsReportedOnceAtClose) {
+    namespace fs = std::filesystem;
+    const std::string file = Folder() + "/TarvoConfig.xml";
+    frmMain& w = Start();
+    const std::string before = ReadFile(file);
+    auto fuel = std::make_shared<CFuel>();
+    fuel->Name = "Wood Chips";
+    fuel->CreatedBy = "User";
+    w.mcApplication()->Fuels->Add(fuel);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    mServices.Messages.Shown.clear();
+    w.close();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_EQ(mServices.Messages.Shown.size(), 1u);
+    const std::string& message = mServices.Messages.Shown.front();
+    EXPECT_EQ(message.rfind("The library could not be saved to " + file + ".", 0), 0u) << message;
+    EXPECT_NE(message.find("The file is read-only."), std::string::npos) << message;
+    EXPECT_EQ(ReadFile(file), before);
+}
+
 TEST_F(ShellTest, AMissingLibraryLeavesNoFileBehind) {
     std::filesystem::remove(Folder() + "/TarvoConfig.xml");
     frmMain& w = Start();

@@ -1,0 +1,421 @@
+// Job files through the main window: the shipped default job at start-up,
+// File > Open and Save, the Edit menu and the user page's Save.
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "app/CApplication.h"
+#include "job/JobFile.h"
+#include "report/wizard/ReportWizard.h"
+#include "tests/support/MainWindowFixture.h"
+#include "ui/input/InsulationThicknessPage.h"
+#include "ui/library/UserInformationPage.h"
+
+namespace lagwell::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+std::string Today() { return QDate::currentDate().toString("MM/dd/yyyy").toStdString(); }
+
+// The text with one element's content replaced.
+std::string WithElement(std::string text, const std::string& name, const std::string& value) {
+    const std::string open = "<" + name + ">";
+    const size_t begin = text.find(open);
+    const size_t end = text.find("</" + name + ">");
+    if (begin == std::string::npos || end == std::string::npos) return text;
+    return text.replace(begin + open.size(), end - begin - open.size(), value);
+}
+
+// The keys whose values differ, "key: a | b", for a readable failure.
+std::vector<std::string> Differences(const std::map<std::string, std::string>& a,
+                                     const std::map<std::string, std::string>& b) {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : a) {
+        const auto other = b.find(key);
+        if (other == b.end() || other->second != value)
+            out.push_back(key + ": " + value + " | " + (other == b.end() ? "-" : other->second));
+    }
+    for (const auto& [key, value] : b)
+        if (!a.count(key)) out.push_back(key + ": - | " + value);
+    return out;
+}
+
+class JobWindowTest : public MainWindowFixture {
+protected:
+    JobWindowTest() {
+        CopyShippedLibrary();
+        CopyShippedDefaultJob();
+    }
+
+    fs::path File(const std::string& name) const { return fs::path(Folder()) / name; }
+
+    // File > Open with the dialog answering `path` (nothing: Cancel).
+    void Open(std::optional<std::string> path) {
+        mServices.FileDialogs.Answers.push_back(std::move(path));
+        mWindow->mnuFileOpen_Click();
+    }
+    void Save(std::optional<std::string> path) {
+        mServices.FileDialogs.Answers.push_back(std::move(path));
+        mWindow->mnuFileSave_Click();
+    }
+
+    // Every box, list, option and caption of the pages, the layer grid, the
+    // unit system and the report object's inputs.
+    std::map<std::string, std::string> State() const {
+        std::map<std::string, std::string> all;
+        for (const auto& [number, page] : mWindow->fraData) {
+            const std::string at = std::to_string(number) + ":";
+            for (auto* box : page->findChildren<platform::TextBox*>()) all[at + box->Name()] = box->Text();
+            for (auto* label : page->findChildren<platform::Label*>()) all[at + label->Name()] = label->Caption();
+            for (auto* option : page->findChildren<platform::OptionButton*>())
+                all[at + option->Name()] = option->Value() ? "on" : "off";
+            for (auto* list : page->findChildren<platform::ComboBox*>())
+                all[at + list->Name()] = std::to_string(list->ListIndex()) + " " + list->Text();
+        }
+        const platform::Grid& grid = *mWindow->mInputPage->flxInsulationLayers;
+        all["grid rows"] = std::to_string(grid.Rows());
+        for (int r = 0; r < grid.Rows(); ++r)
+            for (int c = 0; c < grid.Cols(); ++c)
+                all["grid " + std::to_string(r) + "," + std::to_string(c)] = grid.TextMatrix(r, c);
+        all["SI"] = App().SI ? "true" : "false";
+        all["mnuUnitsSI"] = mWindow->mnuUnitsSI->isChecked() ? "checked" : "";
+        all["JobPath"] = App().JobPath;
+        const CReport& r = *App().Report;
+        for (const auto& [name, value] :
+             std::initializer_list<std::pair<const char*, float>>{{"FuelPrice", r.msngFuelPrice},
+                                                                  {"FuelHeatingValue", r.msngFuelHeatingValue},
+                                                                  {"ChillerWetBulb", r.msngChillerWetBulbTemperature},
+                                                                  {"MakeUpWater", r.msngChillerMakeUpWaterCost},
+                                                                  {"Interest", r.msngInterestRate},
+                                                                  {"Investment", r.msngInvestmentRate},
+                                                                  {"AverageTemp", r.msngAverageTemp},
+                                                                  {"AverageWind", r.msngAverageWindSpeed},
+                                                                  {"Reference", r.msngReferenceThickness},
+                                                                  {"StartingTemp", r.msngStartingTemp},
+                                                                  {"TempIncrement", r.msngTempIncrement},
+                                                                  {"PipeCost", r.msngPipeInsulationCost},
+                                                                  {"BoardCost", r.msngBoardInsulationCost},
+                                                                  {"Labor", r.msngLaborRate},
+                                                                  {"Existing", r.msngExistingInsulationThickness}})
+            all[std::string("report ") + name] = std::to_string(value);
+        all["report flags"] = std::to_string(r.mbSaveReport) + std::to_string(r.mbIsHotSurface) +
+                              std::to_string(r.mbIsNew) + std::to_string(r.mbReportAllSurfaces) +
+                              std::to_string(r.mbIsEngineeringReport) + std::to_string(r.mbFEAMethod);
+        all["report texts"] =
+            r.msJobName + "|" + r.msPath + "|" + r.msProjectName + "|" + r.msUserName + "|" + r.msDate;
+        all["report fuel"] = r.mFuel ? r.mFuel->Name : "";
+        return all;
+    }
+};
+
+TEST_F(JobWindowTest, StartUpOpensTheShippedDefaultJob) {
+    StartWindow();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    const InsulationThicknessPage& p = Input();
+    EXPECT_EQ(p.cboInsulationThicknessCalculationType->Text(), "Personnel Protection");
+    EXPECT_EQ(p.cboSurfaceGeometries->Text(), "Horizontal Pipe");
+    EXPECT_EQ(p.cboPipeSize->Text(), "2");
+    EXPECT_EQ(p.txtProcessTemp->Text(), "350");
+    EXPECT_EQ(p.lblProcessTemp[1]->Caption(), "°F");
+    EXPECT_FALSE(App().SI);
+    const platform::Grid& grid = *p.flxInsulationLayers;
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(1, 2), "Carbon Steel (oxidized)");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "Mineral Fiber Pipe, Type I (glass), ASTM C547");
+    EXPECT_EQ(grid.TextMatrix(2, 3), "Vary");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "0.9 All Service Jacket (ASJ)");
+    EXPECT_EQ(p.cboBaseMetals->Text(), "Carbon Steel (oxidized)");
+    EXPECT_EQ(p.cboJacketMaterials->Text(), "0.9 All Service Jacket (ASJ)");
+    // The navigation, the job path, the report path and the date are start-up's.
+    EXPECT_EQ(mWindow->mlCurrentCategory, -1);
+    EXPECT_EQ(App().JobPath, "");
+    EXPECT_EQ(Wizard().txtPath->Text(), Folder() + "/NewJob.rtf");
+    EXPECT_EQ(App().Report->msPath, Folder() + "/NewJob.rtf");
+    EXPECT_EQ(Wizard().txtDate->Text(), Today());
+    EXPECT_TRUE(App().Report->mbFEAMethod);
+    EXPECT_FLOAT_EQ(App().Report->msngLaborRate, 50.0f);
+
+    // Opened and saved again it gives the same file; only the date is today's.
+    Open(File("Default.lgw").string());
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    Save(File("Again.lgw").string());
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    const std::string shipped = ReadText(fs::path(LAGWELL_SOURCE_DIR) / "data" / "Default.lgw");
+    EXPECT_EQ(ReadText(File("Again.lgw")), WithElement(shipped, "Date", Today()));
+}
+
+TEST_F(JobWindowTest, AMissingDefaultJobIsReportedAndStartUpGoesOn) {
+    fs::remove(File("Default.lgw"));
+    StartWindow();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"File not found."});
+    EXPECT_EQ(Wizard().txtDate->Text(), Today());
+    EXPECT_EQ(Wizard().txtPath->Text(), Folder() + "/NewJob.rtf");
+    EXPECT_EQ(Input().flxInsulationLayers->Rows(), 4);
+}
+
+TEST_F(JobWindowTest, BrokenFilesChangeNothing) {
+    StartWindow();
+    const std::string good = ReadText(File("Default.lgw"));
+    const std::string open = job::kOpenErrorMessage;
+    std::string sixLayers;
+    for (int i = 1; i <= 6; ++i)
+        sixLayers += "<Insulation Layer=\"" + std::to_string(i) + "\" Locked=\"Fix\" Thickness=\"1\">1</Insulation>";
+    auto with = [&](const std::string& name, const std::string& value) { return WithElement(good, name, value); };
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string layer = "<Insulation Layer=\"1\" Locked=\"Vary\" Thickness=\"\">1</Insulation>";
+    const std::string si = with("Units", "SI");
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;  // its beginning
+    };
+    const Case cases[] = {
+        {"not well-formed", good.substr(0, good.size() / 2), open + "1000: "},
+        {"an attribute missing", replaced("<RelativeHumidity Selected=\"True\">", "<RelativeHumidity>"),
+         open + "1004: "},
+        {"an insulation without its lock", replaced(" Locked=\"Vary\"", ""), open + "1004: "},
+        {"a category that is not a number", with("CurrentCategory", "x"), open + "13: "},
+        {"a fuel that is not a number", with("Fuel", "gas"), open + "13: "},
+        {"layer count 0", replaced(layer, ""), open + "1005: "},
+        {"layer count 6", replaced(layer, sixLayers), open + "1005: "},
+        {"an unknown material",
+         replaced(layer, "<Insulation Layer=\"1\" Locked=\"Vary\" Thickness=\"\">999</Insulation>"),
+         open + "1007: The library has no insulation (layer 1) of ID 999."},
+        {"an ID not in the library", with("Jacket", "77"), open + "1007: The library has no jacket material of ID 77."},
+        {"a base metal not in the library", with("BaseMetal", "0"), open + "1007: "},
+        {"category -1", with("CurrentCategory", "-1"), open + "9: "},
+        {"category 9", with("CurrentCategory", "9"), open + "9: "},
+        {"a menu item past its category", with("CurrentMenuItem", "3"), open + "9: "},
+        {"a list position past its list", with("ReportUnits", "2"), open + "380: "},
+        {"a geometry past its list", with("SurfaceGeometry", "11"), open + "380: "},
+        {"a file in the other unit system", WithElement(si, "ReportInsulationMaterial", "400"), open + "380: "},
+        {"another version", replaced("Version=\"4\"", "Version=\"4.0\""),
+         "File is of a different version and will not work."},
+        {"a declaration first", "<?xml version=\"1.0\"?>" + good, open + "1001: "},
+    };
+    Wizard().txtJobName->SetText("Typed before");
+    App().JobPath = File("Current.lgw").string();
+    mWindow->UpdateCategory(2);
+    const auto before = State();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteText(File("Broken.lgw"), c.text);
+        Messages().clear();
+        Open(File("Broken.lgw").string());
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].rfind(c.message, 0), 0u) << Messages()[0];
+        EXPECT_EQ(Differences(State(), before), std::vector<std::string>{});
+        EXPECT_EQ(mWindow->mlCurrentCategory, 2);
+        EXPECT_EQ(mWindow->mlCurrentMenuItem, 0);
+    }
+    Messages().clear();
+    Open(File("None.lgw").string());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"File not found."});
+    EXPECT_EQ(Differences(State(), before), std::vector<std::string>{});
+}
+
+// Five layers, SI units and estimated costs come back exactly as saved, with
+// the report's inputs in English units.
+TEST_F(JobWindowTest, RoundTripOfAFiveLayerSIJob) {
+    StartWindow();
+    mWindow->UnitsChange("SI");
+    InsulationThicknessPage& p = Input();
+    for (int i = 0; i < 4; ++i) p.mLayerGrid.cmdAddLayer_Click();
+    platform::Grid& grid = *p.flxInsulationLayers;
+    ASSERT_EQ(grid.Rows(), 8);
+    const char* materials[] = {"Calcium Silicate Pipe and Block, Type I, ASTM C533",
+                               "Mineral Fiber Pipe, Type II (mineral wool), ASTM C547",
+                               "Cellular Glass Pipe, Type II, ASTM C552", "Expanded Perlite Pipe and Block, ASTM C610",
+                               "Mineral Fiber Pipe, Type I (glass), ASTM C547"};
+    for (int i = 0; i < 5; ++i) grid.SetTextMatrix(i + 2, 2, materials[i]);
+    grid.SetTextMatrix(6, 4, "25");
+    p.cboBaseMetals->SetListIndex(1);
+    p.cboJacketMaterials->SetListIndex(2);
+    ASSERT_EQ(grid.TextMatrix(1, 2), "Stainless Steel");
+    ASSERT_EQ(grid.TextMatrix(7, 2), "0.1 Aluminum, oxidized, in service");
+    p.cboSurfaceGeometries->SetListIndex(1);
+    p.cboPipeSize->SetListIndex(7);
+    p.txtProcessTemp->SetText("176.7");
+    p.optDewPoint->SetValue(true);
+    p.txtDewPoint->SetText("10.0");
+    ReportWizard& w = Wizard();
+    w.optFEA->SetValue(true);
+    w.optCold->SetValue(true);
+    w.txtAnnualAverageTemp->SetText("20");
+    w.txtReportPipeInsulationPrice->SetText("10");
+    w.txtInvestmentRate->SetText("1");
+    w.txtReportLaborRate->SetText("");
+    mWindow->mUserInformationPage->txtUserName->SetText("A. Engineer");
+    mWindow->UpdateCategory(2);
+    mWindow->UpdateMenu(1);
+    Messages().clear();
+
+    Save(File("Five.lgw").string());
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(App().JobPath, File("Five.lgw").string());
+    const auto saved = State();
+
+    mWindow->mnuEditLoadDefaults_Click();
+    ASSERT_FALSE(App().SI);
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(App().JobPath, File("Five.lgw").string());
+
+    Open(File("Five.lgw").string());
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    // Every field comes back as shown. The report's members are derived from
+    // the texts shown in SI, so they are compared between two openings.
+    const auto reopened = State();
+    for (const auto& [key, value] : saved)
+        if (key.rfind("report ", 0) != 0) EXPECT_EQ(reopened.at(key), value) << key;
+    // The job's category is shown at its first menu item.
+    EXPECT_EQ(mWindow->mlCurrentCategory, 2);
+    EXPECT_EQ(mWindow->mlCurrentMenuItem, 0);
+    const CReport& r = *App().Report;
+    EXPECT_NEAR(r.msngAverageTemp, 68.0f, 1e-4);
+    EXPECT_NEAR(r.msngPipeInsulationCost, 3.048f, 1e-5);
+    EXPECT_NEAR(r.msngInvestmentRate, 1055.87f, 1e-3);
+    EXPECT_TRUE(r.mbFEAMethod);
+    EXPECT_FALSE(r.mbIsHotSurface);
+
+    // Saved again, only the menu item differs: opening showed the first.
+    Save(File("Again.lgw").string());
+    EXPECT_EQ(ReadText(File("Again.lgw")), WithElement(ReadText(File("Five.lgw")), "CurrentMenuItem", "0"));
+    mWindow->mnuEditLoadDefaults_Click();
+    Open(File("Again.lgw").string());
+    auto again = State();
+    again["JobPath"] = reopened.at("JobPath");
+    EXPECT_EQ(Differences(again, reopened), std::vector<std::string>{});
+}
+
+TEST_F(JobWindowTest, SaveAsDefaultThenARestartGivesThatJob) {
+    StartWindow();
+    Input().txtProcessTemp->SetText("600");
+    Input().mLayerGrid.cmdAddLayer_Click();
+    mWindow->mUserInformationPage->txtCompanyName->SetText("Plant Co.");
+    mWindow->mnuEditSaveAsDefault_Click();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(App().JobPath, "");
+    auto saved = State();
+
+    StartWindow();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(Differences(State(), saved), std::vector<std::string>{});
+    EXPECT_EQ(Input().flxInsulationLayers->Rows(), 5);
+    EXPECT_EQ(mWindow->mInputPage->picDropDown.UBound(), 4);
+
+    // The user page's Save is Save As Default.
+    mWindow->mUserInformationPage->txtUserName->SetText("B. Builder");
+    mWindow->mUserInformationPage->cmdSave->OnClick();
+    EXPECT_NE(ReadText(File("Default.lgw")).find("<UserName>B. Builder</UserName>"), std::string::npos);
+}
+
+TEST_F(JobWindowTest, AFailedSaveKeepsTheOldFile) {
+    StartWindow();
+    const std::string before = ReadText(File("Default.lgw"));
+    Input().cboFuelType->SetListIndex(-1);
+    mWindow->mnuEditSaveAsDefault_Click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(job::kSaveErrorMessage, 0), 0u) << Messages()[0];
+    EXPECT_EQ(ReadText(File("Default.lgw")), before);
+    EXPECT_EQ(App().JobPath, "");
+
+    Input().cboFuelType->SetListIndex(0);
+    Messages().clear();
+    Save(File("missing/Job.lgw").string());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_FALSE(fs::exists(File("missing")));
+
+    // A full disk: a file-size limit stops the write part way, even for root.
+    WriteText(File("Full.lgw"), "old job");
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &small);
+    Messages().clear();
+    Save(File("Full.lgw").string());
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(ReadText(File("Full.lgw")), "old job");
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(Folder())) files += entry.path().extension() == ".tmp";
+    EXPECT_EQ(files, 0);
+}
+
+TEST_F(JobWindowTest, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+    StartWindow();
+    fs::create_directory(File("locked"));
+    WriteText(File("locked/Job.lgw"), "old job");
+    fs::permissions(File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    Messages().clear();
+    Save(File("locked/Job.lgw").string());
+    fs::permissions(File("locked"), fs::perms::owner_all);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(ReadText(File("locked/Job.lgw")), "old job");
+}
+
+TEST_F(JobWindowTest, DialogsAndCancel) {
+    StartWindow();
+    mWindow->UpdateCategory(3);
+    const auto before = State();
+    Save(std::nullopt);
+    Open(std::nullopt);
+    EXPECT_EQ(Differences(State(), before), std::vector<std::string>{});
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(mServices.FileDialogs.Requests.size(), 2u);
+    const platform::FileDialogRequest& save = mServices.FileDialogs.Requests[0];
+    EXPECT_EQ(save.Mode, platform::FileDialogMode::Save);
+    EXPECT_EQ(save.DialogTitle, "Save As");
+    EXPECT_EQ(save.FileName, "NewJob.lgw");
+    EXPECT_EQ(save.Filter, "Lagwell File (*.lgw) | *.lgw");
+    EXPECT_EQ(save.DefaultExt, ".lgw");
+    EXPECT_EQ(save.InitDir, Folder());
+    const platform::FileDialogRequest& open = mServices.FileDialogs.Requests[1];
+    EXPECT_EQ(open.Mode, platform::FileDialogMode::Open);
+    EXPECT_EQ(open.DialogTitle, "Open File");
+    EXPECT_EQ(open.FileName, "");
+    EXPECT_EQ(mWindow->CommonDialog1.DialogTitle, "Save As");
+
+    // A name without the extension gets it; the saved job's path is proposed.
+    Save(File("Plant A").string());
+    EXPECT_EQ(App().JobPath, File("Plant A.lgw").string());
+    Open(std::nullopt);
+    EXPECT_EQ(mServices.FileDialogs.Requests.back().FileName, File("Plant A.lgw").string());
+
+    // Load Defaults keeps the page shown and the job's own path.
+    mWindow->ShowPage(500);
+    mWindow->mnuEditLoadDefaults_Click();
+    EXPECT_EQ(mWindow->mlCurrentSelection, 500);
+    EXPECT_EQ(mWindow->mlCurrentCategory, 3);
+    EXPECT_EQ(App().JobPath, File("Plant A.lgw").string());
+}
+
+}  // namespace
+}  // namespace lagwell::test

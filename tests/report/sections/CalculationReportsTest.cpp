@@ -1,0 +1,247 @@
+// The reports of the calculation pages: the short report (Export Report,
+// Print Report) and the insulation thickness table.
+
+#include <QApplication>
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc/ResultsPage.h"
+#include "calc/ResultsSummary.h"
+#include "platform/ComboBox.h"
+#include "platform/Grid.h"
+#include "platform/RichText.h"
+#include "platform/TextBox.h"
+#include "report/ReportText.h"
+#include "report/ShortReport.h"
+#include "report/ThicknessTable.h"
+#include "report/frmViewReport.h"
+#include "tests/support/MainWindowFixture.h"
+
+using namespace lagwell;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void CopyTemplates(const std::string& folder) {
+    for (const auto& entry : fs::directory_iterator(fs::path(LAGWELL_SOURCE_DIR) / "data"))
+        if (entry.path().extension() == ".rtf")
+            fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+    for (const std::string& l : Lines(text))
+        if (l == line) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(ShortReportLines, HeaderCellsShareTheLineAndCentreTheirParts) {
+    // Three columns: 26.67 characters each; "Surface Temp" gets the blank in
+    // front, 7 blanks, the part and 7 blanks.
+    const ShortReportHeader three = ShortReportHeaderLines({"Thickness\r(in)",
+                                                            "Surface Temp\r(\xC2\xB0"
+                                                            "F)",
+                                                            "Heat"});
+    const std::string surface = " " + std::string(7, ' ') + "Surface Temp" + std::string(7, ' ');
+    EXPECT_NE(three.Upper.find(surface), std::string::npos);
+    EXPECT_EQ(TextLength(three.Upper), 27 + 27 + 27);
+    // A heading without a line break has an empty lower part, which never fails.
+    EXPECT_EQ(TextLength(three.Lower), 27 * 3);
+    // A part longer than its column stands as it is.
+    const ShortReportHeader wide = ShortReportHeaderLines(std::vector<std::string>(8, "A very long heading\rx"));
+    EXPECT_NE(wide.Upper.find("A very long heading"), std::string::npos);
+}
+
+TEST(ShortReportLines, DataCellsAreRightAlignedBlocksInTheMiddleOfTheirColumns) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> grid;
+        std::vector<std::string> lines;
+    };
+    const std::string b7(7, ' '), b9(9, ' '), b11(11, ' '), b12(12, ' ');
+    const Case cases[] = {
+        {"four columns, longest 6",
+         {{"a", "b", "c", "d"}, {"123456", "123456", "123456", "123456"}, {"1234", "1234", "1234", "1234"}},
+         {b7 + "123456" + b7 + b7 + "123456" + b7 + b7 + "123456" + b7 + b7 + "123456" + b7,
+          b9 + "1234" + b7 + b9 + "1234" + b7 + b9 + "1234" + b7 + b9 + "1234" + b7}},
+        {"three columns, longest 5",
+         {{"a", "b", "c"}, {"12345", "12345", "12345"}, {"1234", "1234", "1234"}},
+         {b11 + "12345" + b11 + b11 + "12345" + b11 + b11 + "12345" + b11,
+          b12 + "1234" + b11 + b12 + "1234" + b11 + b12 + "1234" + b11}},
+        {"text wider than its column",
+         {{"a", "b", "c", "d", "e", "f", "g", "h"}, {std::string(15, 'x')}},
+         {std::string(15, 'x') + std::string(7 * 10, ' ')}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = ShortReportDataLines(c.grid);
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
+}
+
+TEST(ThicknessTableText, CellsAreNineWideAndTheColumnsStayAligned) {
+    EXPECT_EQ(ThicknessTableCell("Size"), "     Size");
+    EXPECT_EQ(ThicknessTableCell("1200 \xC2\xB0"
+                                 "F"),
+              "  1200 \xC2\xB0"
+              "F");
+    EXPECT_EQ(ThicknessTableCell(""), std::string(9, ' '));
+    EXPECT_EQ(ThicknessTableCell("123456789"), "123456789");
+    EXPECT_EQ(ThicknessTableCell("1234567890"), "1234567890");  // never fails
+
+    platform::RichText box;
+    box.SetTextRTF("{\\rtf1 x<Table/>\\par}");
+    ThicknessTableRow row;
+    row.fill("");
+    row[0] = "1";
+    row[7] = "2.5";
+    box.ReplaceTagRaw("<Table/>", ThicknessTableText(true, {"15", "1/2"}, {row, row}));
+    const std::vector<std::string> lines = Lines(box.Text());
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1],
+              "     Size   100 \xC2\xB0"
+              "C   150 \xC2\xB0"
+              "C   200 \xC2\xB0"
+              "C   250 \xC2\xB0"
+              "C   300 \xC2\xB0"
+              "C   400 \xC2\xB0"
+              "C   500 \xC2\xB0"
+              "C   600 \xC2\xB0"
+              "C");
+    EXPECT_EQ(lines[2], "       15        1" + std::string(54, ' ') + "      2.5");
+    EXPECT_EQ(lines[3], "      1/2        1" + std::string(54, ' ') + "      2.5");
+    for (size_t i = 1; i < 4; ++i) EXPECT_EQ(TextLength(lines[i]), 81) << lines[i];
+}
+
+class CalculationReportsTest : public MainWindowTest {
+protected:
+    CalculationReportsTest() {
+        CopyTemplates(Folder());
+        mWindow->imgCategoryButtons_Click(0);
+        Input().txtProcessTemp->SetText("350");
+        Input().txtAmbientTemp->SetText("75");
+        Input().txtWindSpeed->SetText("0");
+        Input().txtMaxSurfaceTemp->SetText("140");
+        Input().cboInsulationThicknessCalculationType->SetListIndex(0);
+        Report().msCompanyName = "North {East} Ltd";
+        Report().msAddress = "C:\\jobs";
+        Messages().clear();
+    }
+    std::string Path(const std::string& name) const { return Folder() + "/" + name; }
+};
+
+TEST_F(CalculationReportsTest, ExportSavesTheShortReportOfTheLastCalculation) {
+    mServices.FileDialogs.Answers = {Path("short.rtf")};
+    mWindow->mnuFileExportReport_Click();
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(mServices.FileDialogs.Requests.size(), 1u);
+    EXPECT_EQ(mServices.FileDialogs.Requests[0].DialogTitle, "Save As");
+    platform::RichText saved;
+    saved.LoadFile(Path("short.rtf"));
+    const std::string text = saved.Text();
+    EXPECT_TRUE(HasLine(text, std::string(32, ' ') + "North {East} Ltd")) << text;
+    EXPECT_TRUE(HasLine(text, std::string(36, ' ') + "C:\\jobs")) << text;
+    EXPECT_NE(text.find("Relative Humidity: "), std::string::npos);
+    EXPECT_NE(text.find("Personnel Protection Thickness: "), std::string::npos);
+    EXPECT_NE(text.find("Insulation Layer 1 = "), std::string::npos);
+    EXPECT_EQ(text.find("<"), std::string::npos) << text;  // every tag filled
+    // The grid's bare row is in the table.
+    EXPECT_NE(text.find("Bare"), std::string::npos);
+
+    // Cancel saves nothing.
+    fs::remove(Path("short.rtf"));
+    mWindow->mnuFileExportReport_Click();
+    EXPECT_FALSE(fs::exists(Path("short.rtf")));
+}
+
+TEST_F(CalculationReportsTest, PrintAndExportStopAfterAFailure) {
+    mWindow->mnuFilePrintReport_Click();
+    ASSERT_EQ(mServices.Printer.Printed.size(), 1u);
+    EXPECT_NE(mServices.Printer.Printed[0].find("North {East} Ltd"), std::string::npos);
+
+    fs::remove(Path("ShortReportTemplate.rtf"));
+    mServices.FileDialogs.Answers = {Path("short.rtf")};
+    mWindow->mnuFileExportReport_Click();
+    mWindow->mnuFilePrintReport_Click();
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0], std::string(kShortReportFailure) + "53: File not found");
+    EXPECT_TRUE(mServices.FileDialogs.Requests.empty());
+    EXPECT_EQ(mServices.Printer.Printed.size(), 1u);
+    EXPECT_FALSE(fs::exists(Path("short.rtf")));
+}
+
+TEST_F(CalculationReportsTest, ThicknessTableCoversEverySizeAtEightTemperatures) {
+    Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+    // Hotter than any process temperature: the bare surface meets the goal
+    // everywhere, so every cell is the bare row's label.
+    Input().txtMaxSurfaceTemp->SetText("1300");
+    const int sizes = Input().cboPipeSize->ListCount();
+    ASSERT_GT(sizes, 0);
+    mWindow->cmdShowReport->click();
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(mModals, std::vector<std::string>{"frmViewReport"});
+    EXPECT_EQ(Input().txtProcessTemp->Text(), "1200");
+    EXPECT_EQ(Input().cboPipeSize->ListIndex(), sizes - 1);
+    EXPECT_TRUE(mWindow->cmdShowReport->isEnabled());
+
+    platform::RichText table;
+    table.LoadFile(Path("NewTable.rtf"));
+    const std::string text = table.Text();
+    EXPECT_TRUE(HasLine(text,
+                        "     Size   200 \xC2\xB0"
+                        "F   300 \xC2\xB0"
+                        "F   400 \xC2\xB0"
+                        "F   500 \xC2\xB0"
+                        "F   600 \xC2\xB0"
+                        "F   800 \xC2\xB0"
+                        "F  1000 \xC2\xB0"
+                        "F  1200 \xC2\xB0"
+                        "F"))
+        << text;
+    std::string bare;
+    for (int j = 0; j < 8; ++j) bare += "     Bare";
+    EXPECT_TRUE(HasLine(text, ThicknessTableCell(Input().cboPipeSize->List(0)) + bare)) << text;
+    EXPECT_TRUE(HasLine(text, ThicknessTableCell(Input().cboPipeSize->List(sizes - 1)) + bare)) << text;
+    EXPECT_NE(text.find("1300 "), std::string::npos);
+    EXPECT_EQ(text.find("<"), std::string::npos) << text;
+}
+
+TEST_F(CalculationReportsTest, ThicknessTableCellsAreEmptyWhereNoRowMeetsTheGoal) {
+    Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+    Input().txtMaxSurfaceTemp->SetText("50");  // below the air: never met
+    mWindow->cmdShowReport->click();
+    platform::RichText table;
+    table.LoadFile(Path("NewTable.rtf"));
+    EXPECT_TRUE(HasLine(table.Text(), ThicknessTableCell(Input().cboPipeSize->List(0)) + std::string(72, ' ')))
+        << table.Text();
+}
+
+TEST_F(CalculationReportsTest, ThicknessTableFailureShowsOneMessageAndClosesTheProgress) {
+    Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+    fs::remove(Path("TableTemplate.rtf"));
+    mWindow->cmdShowReport->click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], std::string(kThicknessTableFailure) + "53: File not found");
+    EXPECT_TRUE(mModals.empty());
+    EXPECT_FALSE(fs::exists(Path("NewTable.rtf")));
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->objectName() == "frmProgress" && w->isVisible());
+    EXPECT_TRUE(mWindow->cmdShowReport->isEnabled());
+    EXPECT_TRUE(mWindow->mnuFileExportReport->isEnabled() || !mWindow->mnuFileCalculate->isEnabled());
+}
