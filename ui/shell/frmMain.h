@@ -85,6 +85,13 @@ public:
 
     void ShowModal(QDialog& dialog);
 
+    // The entries a library list showed at its last fill, by item, and
+    // whether a delete took its choice away.
+    struct ListedEntries {
+        std::vector<std::weak_ptr<const void>> Items;
+        bool Withdrawn = false;
+    };
+
     // Left panel: category buttons and menu panels.
     platform::PictureBox* picLeft = nullptr;
     platform::ControlArray<platform::ImageBox> imgCategoryButtons{"imgCategoryButtons"};
@@ -238,8 +245,7 @@ private:
     std::shared_ptr<CApplication> mApplication;
     std::unique_ptr<UnitSwitch> mUnitSwitch;
     std::unique_ptr<LibraryEditor> mLibraryEditor;
-    // The entries each library list showed at its last fill, by item.
-    std::map<const platform::ComboBox*, std::vector<std::weak_ptr<const void>>> mListedEntries;
+    std::map<const platform::ComboBox*, ListedEntries> mListedEntries;
     bool mbLoaded = false;
     bool mbThicknessTableRunning = false;
 };

@@ -22,35 +22,34 @@ void Empty(platform::ComboBox& list) {
     for (int n = list.ListCount(); n > 0; --n) list.RemoveItem(0);
 }
 
-using Listed = std::vector<std::weak_ptr<const void>>;
-
 // Refills a library list with the entries shown, each item carrying its
 // entry's position in the collection, and puts the selection back at its old
 // position when that still exists (else at the first item). A list whose
 // chosen entry was deleted keeps no choice instead of sliding to a neighbour,
-// so the next calculation asks for one.
+// and keeps none through later refills until a choice is made, so the next
+// calculation asks for one.
 template <class T>
 void FillLibraryList(platform::ComboBox& list, const Collection<T>& entries,
                      const std::function<bool(const T&)>& listed, const std::function<std::string(const T&)>& text,
-                     Listed& shown) {
+                     frmMain::ListedEntries& shown) {
     const int old = list.ListIndex();
-    bool deleted = false;
-    if (old >= 0 && static_cast<size_t>(old) < shown.size()) {
-        const std::shared_ptr<const void> chosen = shown[static_cast<size_t>(old)].lock();
-        deleted = !chosen || std::none_of(entries.begin(), entries.end(), [&](const auto& entry) {
+    if (old >= 0) shown.Withdrawn = false;
+    if (old >= 0 && static_cast<size_t>(old) < shown.Items.size()) {
+        const std::shared_ptr<const void> chosen = shown.Items[static_cast<size_t>(old)].lock();
+        shown.Withdrawn = !chosen || std::none_of(entries.begin(), entries.end(), [&](const auto& entry) {
             return static_cast<const void*>(entry.get()) == chosen.get();
         });
     }
     Empty(list);
-    shown.clear();
+    shown.Items.clear();
     for (int32_t i = 1; i <= entries.Count(); ++i) {
         const auto& entry = entries.Item(i);
         if (!listed(*entry)) continue;
         const int index = list.AddItem(text(*entry));
         list.SetItemData(index, i);
-        shown.emplace_back(entry);
+        shown.Items.emplace_back(entry);
     }
-    if (deleted) return;
+    if (shown.Withdrawn) return;
     list.SetListIndex(old == -1 || old > list.ListCount() - 1 ? 0 : old);
 }
 
