@@ -13,6 +13,8 @@
 //
 // Fields are written in table order; the reader takes the element's
 // attributes in document order and skips names the table does not hold.
+// Names are kept as views: give them as literals. A child schema is held by
+// reference: declare schemas as namespace-scope constants.
 
 #include <cstdint>
 #include <functional>

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 void CopyProgramFiles(const fs::path& folder) {
     const fs::path source(LAGWELL_SOURCE_DIR);
     fs::copy_file(source / "data" / "TarvoConfig.xml", folder / "TarvoConfig.xml");
+    fs::copy_file(source / "data" / "Default.lgw", folder / "Default.lgw");
     fs::create_directory(folder / "images");
     for (const auto& entry : fs::directory_iterator(source / "images")) {
         const std::string ext = entry.path().extension().string();

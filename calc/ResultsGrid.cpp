@@ -107,8 +107,10 @@ ResultsGrid::ResultsGrid(platform::Grid& grid, const CHeatLossCalculator& calc,
     mGeometry = mCalc.SurfaceGeometry->ID;
 }
 
+// A new run shows its rows from the first, under the heading row.
 void ResultsGrid::Reset(platform::Grid& grid) {
     grid.SetRows(2);
+    grid.SetTopRow(1);
     grid.SetRow(1);
     for (int c = 0; c < grid.Cols(); ++c) {
         grid.SetCol(c);

@@ -112,11 +112,9 @@ int MarkGoalRow(platform::Grid& grid, const GoalInputs& goal, GoalSummary& summa
         }
         if (!met) continue;
 
-        grid.SetRow(r);
-        for (int c = 0; c < grid.Cols(); ++c) {
-            grid.SetCol(c);
-            grid.SetCellBackColor(kGoalRowColor);
-        }
+        // Painted by address: the current cell stays where it was, so neither
+        // its highlight nor a scroll to it hides the goal row.
+        for (int c = 0; c < grid.Cols(); ++c) grid.SetCellBackColor(r, c, kGoalRowColor);
         return r;
     }
     return -1;

@@ -13,7 +13,9 @@ using checked::Div;
 using checked::Pow;
 using checked::Single;
 
+// °R at 0 °F.
 constexpr double kRankineOffset = 459.67;
+// Wind in mph times this is ft/hr.
 constexpr double kFeetPerMile = 5280.0;
 // Film length of flat faces and the free-convection height of vertical cylinders, ft.
 constexpr float kFilmLengthFeet = 10.0f;
@@ -29,7 +31,9 @@ bool IsSingleSurface(int32_t code) {
     return (code >= sgHorizontalPipe && code <= sgFlatBottom) || code == sgTankWall1 || code == sgTankWall2;
 }
 
-// Linearised radiation to surroundings at ambient, temperatures in hundreds of °R.
+// Linearised radiation to surroundings at ambient, temperatures in hundreds of °R:
+// 0.001714 is σ = 0.1714e-8 Btu/(hr·ft²·°R⁴) times 10⁶ for T³ so taken, and the
+// coefficient is in Btu/(hr·ft²·°F).
 float RadiationCoefficient(float TS, float Ta, float emittance) {
     const float T1 = Single((TS + kRankineOffset) / 100.0);
     const float T2 = Single((Ta + kRankineOffset) / 100.0);
@@ -79,17 +83,24 @@ private:
 
 void CHeatLossCalculator::AirProp(float& K, float& Mu, float& Pr, float& Beta, float Dt, float& Rho, float& Nu,
                                   float& Cp, float Tk, float Tf1, float& Ra, float Al) {
+    // Film temperature T in K and t in °F; air at one atmosphere.
     const double T = Tk;
     const double t = Tf1;
     // 1976 U.S. Standard Atmosphere conductivity, cal/(cm·s·K) × 241.77 → Btu/(hr·ft·°F).
     const float k = Single(241.77 * 6.325e-6 * checked::Sqrt(T) / (1.0 + Div(245.4 * Pow(10.0, Div(-12.0, T)), T)));
-    // Sutherland's law.
+    // Sutherland's law: 1.458e-6 kg/(m·s·K^½) is 145.8e-8, and 2419 lb/(ft·hr) per kg/(m·s)
+    // makes 2.419e-5 × 145.8; mu in lb/(ft·hr).
     const float mu = Single(2.419e-5 * 145.8 * Pow(T, 1.5) / (T + 110.4));
+    // Prandtl number, a fit in °F.
     const float pr = Single(((-5.6617e-11 * t + 1.8106e-7) * t - 0.00015349) * t + 0.7189);
+    // Ideal gas: expansion in 1/°R, density in lb/ft³ (22.0493 lb·K/ft³).
     const float beta = Div(1.0, t + kRankineOffset);
     const float rho = Div(22.0493, T);
     const float nu = Div(mu, rho);
+    // Specific heat in Btu/(lb·°F), a fit in °F.
     const float cp = Single(((-1.6088e-11 * t + 4.0489e-8) * t - 1.2477e-6) * t + 0.24008);
+    // Gravity 32.174 ft/s² is 416975000 ft/hr²; with Al in ft, Dt in °F and nu in
+    // ft²/hr the Rayleigh number comes out without units.
     const double numerator = 416975000.0 * beta * rho * cp * std::fabs(double(Dt)) * Pow(Al, 3.0);
     const float ra = Div(numerator, double(nu) * k);
     K = k;
@@ -158,6 +169,8 @@ void CHeatLossCalculator::UpdateConductivities() {
     float* T = msngInterfaceTemps.data();
     float* k = msngLayerConductivities.data();
 
+    // The metal laws give k in Btu·in/(hr·ft²·°F), as the insulations' do, of
+    // the wall's mean temperature Tm in °F.
     const double Tm = (double(T[0]) + T[1]) / 2.0;
     switch (BaseMetal->ID) {
     case bmCubicDecreasing:

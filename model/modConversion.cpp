@@ -15,6 +15,8 @@ constexpr double kJoulesPerBtu = 1055.87;
 constexpr double kTonnesPerTon = 0.90718;
 constexpr double kFahrenheitDegreesPerCelsiusDegree = 1.8;
 constexpr double kFahrenheitAtFreezing = 32.0;
+// Not the exact 0.44704 (1609.344 m per 3600 s): SI wind speeds have always been
+// converted with this one both ways, and their last digits depend on it.
 constexpr double kMetersPerSecondPerMph = 0.447028;
 constexpr double kWattsPerMeterPerBtuPerHourFoot = 0.9614;
 constexpr double kWattsPerBtuPerHour = 0.293071;

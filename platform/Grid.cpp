@@ -1,5 +1,6 @@
 #include "platform/Grid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -8,6 +9,8 @@
 #include <QToolTip>
 
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "model/NumberText.h"
@@ -43,6 +46,23 @@ public:
             return true;
         }
         return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
+    // A cell with a colour of its own (the goal row) keeps it when it is the
+    // current cell, which then shows a frame in the highlight colour.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const bool ownColour = index.data(Qt::BackgroundRole).isValid();
+        if (!ownColour || !option.state.testFlag(QStyle::State_Selected)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QStyledItemDelegate::paint(painter, plain, index);
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
     }
 
 protected:
@@ -145,6 +165,38 @@ Grid::Grid(const std::string& name, QWidget* parent) : Control(name, parent) {
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
     setItemDelegate(new GridDelegate(this));
+
+    mFixedView = new QTableView(this);
+    mFixedView->setModel(model());
+    mFixedView->setItemDelegate(new GridDelegate(this));
+    mFixedView->horizontalHeader()->hide();
+    mFixedView->verticalHeader()->hide();
+    mFixedView->horizontalHeader()->setMinimumSectionSize(1);
+    mFixedView->verticalHeader()->setMinimumSectionSize(1);
+    mFixedView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mFixedView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mFixedView->setFrameShape(QFrame::NoFrame);
+    mFixedView->setFocusPolicy(Qt::NoFocus);
+    mFixedView->setSelectionMode(QAbstractItemView::NoSelection);
+    mFixedView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mFixedView->setTextElideMode(Qt::ElideNone);
+    mFixedView->setWordWrap(false);
+    mFixedView->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, mFixedView,
+            [this](int col, int, int size) { mFixedView->setColumnWidth(col, size); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, mFixedView->horizontalScrollBar(), &QScrollBar::setValue);
+    // Rows that the grid's own operations add or remove are brought in line
+    // when the operation has its sizes ready.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!mFromCode) UpdateFixedRows();
+    });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!mFromCode) UpdateFixedRows();
+    });
+    connect(model(), &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
+        for (int c = first; c <= last; ++c) mFixedView->setColumnWidth(c, columnWidth(c));
+    });
+
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
         if (mFromCode || row < 0 || col < 0) return;
         mRow = row;
@@ -155,6 +207,84 @@ Grid::Grid(const std::string& name, QWidget* parent) : Control(name, parent) {
     mRow = mFixedRows;
     mCol = mFixedCols;
     SyncCurrent();
+    UpdateFixedRows();
+}
+
+int Grid::FixedRowsHeight() const {
+    int height = 0;
+    const int fixed = std::min({mFixedRows, rowCount(), static_cast<int>(mRowTwips.size())});
+    for (int r = 0; r < fixed; ++r) height += TwipsToPixels(RowHeight(r));
+    return height;
+}
+
+// The fixed rows live in the strip only; the scrolling cells start below it.
+void Grid::UpdateFixedRows() {
+    const int rows = std::min(rowCount(), static_cast<int>(mRowTwips.size()));
+    for (int r = 0; r < rows; ++r) {
+        const bool fixed = r < mFixedRows;
+        if (isRowHidden(r) != fixed) setRowHidden(r, fixed);
+        if (mFixedView->isRowHidden(r) == fixed) mFixedView->setRowHidden(r, !fixed);
+        if (fixed) mFixedView->setRowHeight(r, TwipsToPixels(RowHeight(r)));
+    }
+    setViewportMargins(0, FixedRowsHeight(), 0, 0);
+    PlaceFixedRows();
+}
+
+void Grid::PlaceFixedRows() {
+    const int height = FixedRowsHeight();
+    const QRect area = viewport()->geometry();
+    mFixedView->setGeometry(area.left(), area.top() - height, area.width(), height);
+    mFixedView->setVisible(height > 0);
+    mFixedView->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+// The table view sets the margins for its own headers, which stay hidden;
+// the fixed rows' strip takes their place.
+void Grid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    if (!mFixedView) return;
+    setViewportMargins(0, FixedRowsHeight(), 0, 0);
+    PlaceFixedRows();
+}
+
+QRect Grid::visualRect(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= mFixedRows || !mFixedView) return QTableWidget::visualRect(index);
+    const QRect inStrip = mFixedView->visualRect(mFixedView->model()->index(index.row(), index.column()));
+    return inStrip.translated(0, -FixedRowsHeight());
+}
+
+// A press on the strip is a press on the fixed cells above the viewport.
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != mFixedView->viewport()) return QTableWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF at = mouse->position() - QPointF(0, FixedRowsHeight());
+        QMouseEvent moved(mouse->type(), at, mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                          mouse->modifiers());
+        QCoreApplication::sendEvent(viewport(), &moved);
+        return true;
+    }
+    case QEvent::Wheel:
+        QCoreApplication::sendEvent(viewport(), event);
+        return true;
+    default:
+        return QTableWidget::eventFilter(watched, event);
+    }
+}
+
+int Grid::TopRow() const {
+    const int row = rowAt(0);
+    return row >= 0 ? row : std::min(mFixedRows, rowCount() - 1);
+}
+
+void Grid::SetTopRow(int row) {
+    if (row < 0 || row >= rowCount()) Raise(errInvalidRow);
+    if (row < mFixedRows) row = mFixedRows;
+    if (row >= rowCount()) return;
+    scrollTo(model()->index(row, std::max(0, std::min(mCol, columnCount() - 1))), QAbstractItemView::PositionAtTop);
 }
 
 void Grid::SetRows(int rows) {
@@ -166,6 +296,7 @@ void Grid::SetRows(int rows) {
         mRowTwips.resize(static_cast<size_t>(rows), kDefaultRowTwips);
         for (int r = old; r < rows; ++r) ApplyRowHeight(r);
     }
+    UpdateFixedRows();
     ClampCurrent();
 }
 
@@ -185,6 +316,7 @@ void Grid::SetCols(int cols) {
 void Grid::SetFixedRows(int rows) {
     if (rows < 0 || rows > rowCount()) Raise(errInvalidPropertyValue);
     mFixedRows = rows;
+    UpdateFixedRows();
     ClampCurrent();
     viewport()->update();
 }
@@ -315,7 +447,14 @@ void Grid::SetRowHeightMin(int32_t twips) {
     for (int r = 0; r < rowCount(); ++r) ApplyRowHeight(r);
 }
 
-void Grid::ApplyRowHeight(int row) { setRowHeight(row, TwipsToPixels(RowHeight(row))); }
+void Grid::ApplyRowHeight(int row) {
+    setRowHeight(row, TwipsToPixels(RowHeight(row)));
+    if (row < mFixedRows && mFixedView) {
+        mFixedView->setRowHeight(row, TwipsToPixels(RowHeight(row)));
+        setViewportMargins(0, FixedRowsHeight(), 0, 0);
+        PlaceFixedRows();
+    }
+}
 
 QColor Grid::CellBackColor(int row, int col) const {
     CheckCell(row, col);
@@ -363,6 +502,7 @@ void Grid::AddItem(const std::string& text, int index) {
         mRowTwips.insert(mRowTwips.begin() + index, kDefaultRowTwips);
         ApplyRowHeight(index);
     }
+    UpdateFixedRows();
     const QStringList parts = ToQt(text).split(QLatin1Char('\t'));
     for (int c = 0; c < std::min<int>(static_cast<int>(parts.size()), columnCount()); ++c)
         SetTextMatrix(index, c, FromQt(parts[c]));
@@ -377,6 +517,7 @@ void Grid::RemoveItem(int index) {
         removeRow(index);
         mRowTwips.erase(mRowTwips.begin() + index);
     }
+    UpdateFixedRows();
     ClampCurrent();
 }
 
@@ -392,7 +533,7 @@ int32_t Grid::CellHeight() const { return PixelsToTwips(CurrentRect().height());
 
 void Grid::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    mMouseRow = rowAt(at.y());
+    mMouseRow = at.y() < 0 ? mFixedView->rowAt(at.y() + FixedRowsHeight()) : rowAt(at.y());
     mMouseCol = columnAt(at.x());
     mPressed = event->button() == Qt::LeftButton;
     if (mMouseRow >= 0 && mMouseCol >= 0 && IsFixed(mMouseRow, mMouseCol)) {

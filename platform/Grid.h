@@ -1,7 +1,10 @@
 #pragma once
 // The flex grid: a table of text cells addressed by row and column, whose
 // first FixedRows rows and FixedCols columns are ordinary cells drawn like
-// headings (row 0's headings are TextMatrix(0, c)). The user cannot edit a
+// headings (row 0's headings are TextMatrix(0, c)). The fixed rows stay in
+// view while the other rows scroll beneath them: they are drawn by a strip
+// above the scrolling cells, at negative heights in the viewport's
+// coordinates (visualRect and clicks use the same coordinates). The user cannot edit a
 // cell in place; editors are separate controls laid over the current cell
 // (CellLeft, CellTop, CellWidth, CellHeight). A user's click on a fixed cell
 // does not move the current cell. Widths and heights are in twips.
@@ -90,12 +93,21 @@ public:
 
     bool IsFixed(int row, int col) const { return row < mFixedRows || col < mFixedCols; }
 
+    // The first row below the fixed rows that is in view; making a row the
+    // top row scrolls it up to the fixed rows.
+    int TopRow() const;
+    void SetTopRow(int row);
+
+    QRect visualRect(const QModelIndex& index) const override;
+
     std::function<void()> OnClick;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CheckCell(int row, int col) const;
@@ -105,6 +117,13 @@ private:
     void SyncCurrent();
     void ClampCurrent();
     QRect CurrentRect() const;
+    void UpdateFixedRows();
+    void PlaceFixedRows();
+    int FixedRowsHeight() const;
+
+    // Draws the fixed rows; a view of the same cells that never scrolls
+    // vertically.
+    QTableView* mFixedView = nullptr;
 
     int mFixedRows = 1;
     int mFixedCols = 1;

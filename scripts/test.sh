@@ -7,4 +7,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 ./scripts/fuzz.sh
 export QT_QPA_PLATFORM=offscreen
-exec ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The same suites again, built with the address and undefined-behaviour sanitizers.
+./scripts/test-sanitized.sh

@@ -16,6 +16,7 @@
 #include "platform/Controls.h"
 #include "platform/TextBox.h"
 #include "report/wizard/ReportInputHandlers.h"
+#include "report/wizard/ReportWizardButtons.h"
 
 namespace lagwell {
 
@@ -164,6 +165,8 @@ public:
 
     // The handlers that copy the pages' inputs into the report object.
     ReportInputHandlers mInputHandlers{*this};
+    // Next, Back, Finish and the help buttons.
+    ReportWizardButtons mButtons{*this};
 
 private:
     void BuildJobInformation(QWidget* page);

@@ -419,3 +419,30 @@ TEST_F(JobWindowTest, DialogsAndCancel) {
 
 }  // namespace
 }  // namespace lagwell::test
+
+namespace lagwell::test {
+namespace {
+
+TEST_F(JobWindowTest, APipeSizePastTheListIsClampedAfterTheGeometryRefilledIt) {
+    StartWindow();
+    const std::string good = ReadText(File("Default.lgw"));
+    WriteText(File("Sizes.lgw"), WithElement(WithElement(good, "PipeSize", "400"), "SurfaceGeometry", "2"));
+    Open(File("Sizes.lgw").string());
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    const platform::ComboBox& sizes = *Input().cboPipeSize;
+    EXPECT_EQ(Input().cboSurfaceGeometries->Text(), "Horizontal Tube");
+    EXPECT_EQ(sizes.ListIndex(), sizes.ListCount() - 1);
+    EXPECT_EQ(Input().lblPipeSize[0]->Caption(), "NTS Tube Size:");
+}
+
+TEST_F(JobWindowTest, PreviousProjectRunsFileOpen) {
+    StartWindow();
+    mWindow->UpdateCategory(2);
+    mWindow->UpdateMenu(1);
+    ASSERT_EQ(mServices.FileDialogs.Requests.size(), 1u);
+    EXPECT_EQ(mServices.FileDialogs.Requests[0].DialogTitle, "Open File");
+    EXPECT_EQ(mServices.FileDialogs.Requests[0].Mode, platform::FileDialogMode::Open);
+}
+
+}  // namespace
+}  // namespace lagwell::test

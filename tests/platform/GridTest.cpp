@@ -1,6 +1,8 @@
 // The flex grid: cells by row and column, rows added, removed and sorted,
 // sizes in twips, colours, and the current cell under the user's clicks.
 
+#include <QImage>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -230,4 +232,80 @@ TEST(Grid, UserClicksMoveTheCurrentCellOnlyInsideTheData) {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre(3, 2));
     EXPECT_EQ(grid.Col(), 2);
     EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{0, 1}, {3, 3}}));
+}
+
+namespace {
+
+// What the grid shows above its scrolling cells, over its columns.
+QImage TopStrip(Grid& grid, int height) {
+    const int last = grid.Cols() - 1;
+    const int width = grid.viewport()->x() + grid.columnViewportPosition(last) + grid.columnWidth(last);
+    return grid.grab(QRect(0, 0, width, height)).toImage();
+}
+
+}  // namespace
+
+TEST(Grid, FixedRowsStayInViewWhileTheOtherRowsScroll) {
+    Grid grid("flxResults");
+    grid.SetCols(3);
+    grid.SetRows(40);
+    grid.SetRowHeight(0, 600);
+    for (int c = 0; c < 3; ++c) grid.SetTextMatrix(0, c, "Heading " + std::to_string(c));
+    for (int r = 1; r < 40; ++r) grid.SetTextMatrix(r, 0, "Row " + std::to_string(r));
+    grid.resize(300, 200);
+    int clicks = 0;
+    grid.OnClick = [&] { ++clicks; };
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    const QRect heading = grid.visualRect(grid.model()->index(0, 1));
+    const int headingHeight = 600 / 15;
+    const QImage before = TopStrip(grid, grid.viewport()->y());
+    EXPECT_EQ(grid.TopRow(), 1);
+
+    grid.SetTopRow(20);
+    EXPECT_EQ(grid.TopRow(), 20);
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.visualRect(grid.model()->index(0, 1)), heading);
+    EXPECT_EQ(TopStrip(grid, grid.viewport()->y()), before);
+    // The top data row starts just below the heading row, not under it.
+    EXPECT_EQ(grid.viewport()->y(), grid.frameWidth() + headingHeight);
+    EXPECT_EQ(grid.visualRect(grid.model()->index(20, 0)).top(), 0);
+
+    // A user's click on the heading row where it is drawn: a fixed cell,
+    // the current cell stays.
+    grid.SetRow(31);
+    grid.SetCol(1);
+    const QPoint at = grid.viewport()->mapTo(&grid, heading.center());
+    QWidget* drawn = grid.childAt(at);
+    ASSERT_NE(drawn, nullptr);
+    QTest::mouseClick(drawn, Qt::LeftButton, {}, drawn->mapFrom(&grid, at));
+    EXPECT_EQ(grid.MouseRow(), 0);
+    EXPECT_EQ(grid.MouseCol(), 1);
+    EXPECT_EQ(grid.Row(), 31);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Grid, ACellsOwnColourShowsWhenItIsTheCurrentCell) {
+    Grid grid("flxResults");
+    grid.SetCols(3);
+    grid.SetRows(4);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QColor goal(224, 224, 224);
+    for (int c = 0; c < 3; ++c) grid.SetCellBackColor(2, c, goal);
+    grid.setFocus();
+    grid.SetRow(2);
+    grid.SetCol(1);
+    const QImage shown = grid.grab().toImage();
+    const QRect cell = grid.visualRect(grid.model()->index(2, 1)).translated(grid.viewport()->pos());
+    EXPECT_EQ(shown.pixelColor(cell.center()), goal);
+    EXPECT_EQ(grid.CellBackColor(2, 1), goal);
+
+    // A plain current cell is highlighted as before.
+    grid.SetRow(1);
+    const QImage plain = grid.grab().toImage();
+    const QRect other = grid.visualRect(grid.model()->index(1, 1)).translated(grid.viewport()->pos());
+    EXPECT_NE(plain.pixelColor(other.center()), grid.BackColor());
 }

@@ -81,9 +81,24 @@ void LayerGrid::LoadDropDownButton(int index) {
 
 std::string LayerGrid::DefaultThickness() const { return DefaultFixedThickness(Application().SI); }
 
+// The open list's own row keeps its button hidden: shown, it would lie over
+// the list's arrow and a click there would close and reopen the list.
 void LayerGrid::ShowDropDowns() {
+    const int openRow = OpenListRow();
     for (const auto& [index, button] : mPage.picDropDown)
-        if (!button.isNull()) button->setVisible(index != 0);
+        if (!button.isNull()) button->setVisible(index != 0 && index != openRow);
+}
+
+int LayerGrid::OpenListRow() const {
+    for (const platform::ComboBox* list : {mPage.cboBaseMetals, mPage.cboInsulation, mPage.cboJacketMaterials})
+        if (!list->isHidden()) return mPage.flxInsulationLayers->Row();
+    return -1;
+}
+
+void LayerGrid::HideList(platform::ComboBox& list) {
+    const int row = OpenListRow();
+    list.hide();
+    if (row > 0 && OpenListRow() < 0 && mPage.picDropDown.Exists(row)) mPage.picDropDown[row]->show();
 }
 
 bool LayerGrid::IsInsulationMaterialCell(int row, int col) const {
@@ -187,6 +202,9 @@ void LayerGrid::picDropDown_Click(int Index) {
         grid.SetCol(kMaterialCol);
         mPage.picDropDown[Index]->hide();
         flxInsulationLayers_Click();
+        // The arrow drops the list down at once, as a list box's own does.
+        for (platform::ComboBox* list : {mPage.cboBaseMetals, mPage.cboInsulation, mPage.cboJacketMaterials})
+            if (!list->isHidden()) list->showPopup();
     });
 }
 
@@ -225,16 +243,16 @@ void LayerGrid::ShowInsulationCautions(const std::string& name) {
     if (name.find("Duct Wrap") != std::string::npos) platform::MsgBox(kDuctWrapMessage);
 }
 
-void LayerGrid::cboBaseMetals_LostFocus() { mPage.cboBaseMetals->hide(); }
+void LayerGrid::cboBaseMetals_LostFocus() { HideList(*mPage.cboBaseMetals); }
 
 void LayerGrid::cboInsulation_LostFocus() {
     Silently([this] {
-        ShowDropDowns();
         mPage.cboInsulation->hide();
+        ShowDropDowns();
     });
 }
 
-void LayerGrid::cboJacketMaterials_LostFocus() { mPage.cboJacketMaterials->hide(); }
+void LayerGrid::cboJacketMaterials_LostFocus() { HideList(*mPage.cboJacketMaterials); }
 
 void LayerGrid::txtInches_Change() {
     Silently([this] {

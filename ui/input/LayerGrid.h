@@ -20,6 +20,9 @@ inline std::string DefaultFixedThickness(bool si) { return si ? "40.0" : "1.5"; 
 
 class CApplication;
 class InsulationThicknessPage;
+namespace platform {
+class ComboBox;
+}
 
 class LayerGrid {
 public:
@@ -71,6 +74,10 @@ private:
     void ToggleLock(int row);
     bool IsInsulationMaterialCell(int row, int col) const;
     void ShowInsulationCautions(const std::string& name);
+    // The row whose material list is open, -1 when none is.
+    int OpenListRow() const;
+    // Hides an open list; its row's button comes back, the others stay.
+    void HideList(platform::ComboBox& list);
 
     InsulationThicknessPage& mPage;
     std::function<CApplication&()> mApplication;

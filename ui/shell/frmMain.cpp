@@ -14,6 +14,7 @@
 #include "calc/ResultsPage.h"
 #include "platform/ComboBox.h"
 #include "platform/Services.h"
+#include "report/frmViewReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/input/LayerGrid.h"
@@ -26,6 +27,7 @@
 #include "ui/shell/Placement.h"
 #include "ui/shell/Settings.h"
 #include "ui/shell/frmAbout.h"
+#include "ui/shell/frmContextHelp.h"
 #include "ui/shell/frmDisclaimer.h"
 
 namespace lagwell {
@@ -297,8 +299,26 @@ void frmMain::CreatePages() {
     mInputPage->Attach(std::move(context));
     mInputPage->mLayerGrid.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
     mReportWizard->mInputHandlers.Attach([this]() -> CApplication& { return *mcApplication(); }, mbLoading);
-    for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{
-             mInsulationMaterialPage, mFuelTypesPage, mJacketMaterialsPage, mBaseMetalsPage})
+    WizardContext wizard;
+    wizard.Application = [this]() -> CApplication& { return *mcApplication(); };
+    wizard.CurrentCategory = [this] { return mlCurrentCategory; };
+    wizard.Target = [this]() -> platform::RichText& { return rchReport->Content(); };
+    wizard.FullReport = [this]() -> platform::RichText& { return rchFullReport->Content(); };
+    wizard.ShowReport = [this](const std::string& path) {
+        frmViewReport viewer(
+            msProgramFolder, [this](const std::string& saved) { mReportWizard->txtPath->SetText(saved); }, this);
+        viewer.LoadReport(path);
+        ShowModal(viewer);
+    };
+    wizard.ShowContextHelp = [this](const std::string& text) {
+        frmContextHelp help(this);
+        help.txtDefinition->SetText(text);
+        ShowModal(help);
+    };
+    wizard.Window = this;
+    mReportWizard->mButtons.Attach(std::move(wizard));
+    for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{mInsulationMaterialPage, mFuelTypesPage,
+                                                                         mJacketMaterialsPage, mBaseMetalsPage})
         page->Attach([this]() -> CApplication& { return *mcApplication(); });
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
@@ -378,6 +398,7 @@ void frmMain::Form_Load() {
 
         mlCurrentCategory = -1;
 
+        mcApplication()->Report->msProgramFolder = msProgramFolder;
         const std::string failure = mcApplication()->LoadConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
         if (!failure.empty()) platform::MsgBox(failure);
 

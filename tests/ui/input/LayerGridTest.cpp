@@ -1,6 +1,8 @@
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -202,7 +204,9 @@ TEST_F(LayerGridTest, ChoosingFromEachListWritesItsTextIntoTheClickedCell) {
     EXPECT_EQ(baseMetals->y(), grid->y() + grid->visualRect(grid->model()->index(1, 2)).top() + grid->viewport()->y());
     Choose(baseMetals, 2);
     EXPECT_EQ(grid->TextMatrix(1, 2), "Copper (tarnished or oxidized)");
-    EXPECT_FALSE(Find<QWidget>("picDropDown(1)")->isHidden());
+    // The other rows' buttons are back; the open list keeps its own arrow.
+    EXPECT_FALSE(Find<QWidget>("picDropDown(2)")->isHidden());
+    EXPECT_TRUE(Find<QWidget>("picDropDown(1)")->isHidden());
 
     ClickCell(3, 2);
     EXPECT_TRUE(jackets->Visible());
@@ -234,6 +238,45 @@ TEST_F(LayerGridTest, ADropDownButtonOpensTheListOfItsRow) {
     EXPECT_FALSE(jackets->Visible());
     EXPECT_TRUE(insulation->Visible());
     EXPECT_FALSE(Find<QWidget>("picDropDown(4)")->isHidden());
+}
+
+// One click on a cell's arrow drops its list down. While the list is open its
+// row's button stays hidden, so a click on the list's arrow is the list's
+// own: it drops the list down again without closing and reopening it.
+TEST_F(LayerGridTest, ADropDownArrowOpensItsListWithOneClick) {
+    MakeLayers(1);
+    const struct {
+        int row;
+        ComboBox* list;
+    } cases[] = {{1, baseMetals}, {2, insulation}, {3, jackets}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        QWidget* button = Find<QWidget>("picDropDown(" + std::to_string(c.row) + ")");
+        ClickDropDown(c.row);
+        ASSERT_TRUE(c.list->Visible());
+        EXPECT_TRUE(c.list->view()->isVisible());
+
+        Choose(c.list, 1);
+        c.list->hidePopup();
+        const std::string chosen = grid->TextMatrix(c.row, 2);
+        EXPECT_EQ(chosen, c.list->List(1));
+        EXPECT_TRUE(button->isHidden());
+        const QPoint arrow(c.list->width() - 4, c.list->height() / 2);
+        QWidget* hit = c.list->parentWidget()->childAt(c.list->mapToParent(arrow));
+        EXPECT_TRUE(hit == c.list || c.list->isAncestorOf(hit));
+        SendClick(c.list, arrow);
+        EXPECT_TRUE(c.list->view()->isVisible());
+        EXPECT_TRUE(c.list->Visible());
+        EXPECT_EQ(grid->TextMatrix(c.row, 2), chosen);
+        c.list->hidePopup();
+
+        // Leaving the list hides it and brings its row's button back.
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c.list, &leave);
+        EXPECT_FALSE(c.list->Visible());
+        EXPECT_FALSE(button->isHidden());
+    }
+    Messages().clear();
 }
 
 TEST_F(LayerGridTest, MaterialCautions) {

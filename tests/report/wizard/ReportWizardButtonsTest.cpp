@@ -1,0 +1,148 @@
+// The wizard's buttons on the real main window over the shipped library.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/CApplication.h"
+#include "report/wizard/ReportWizard.h"
+#include "tests/support/MainWindowFixture.h"
+
+namespace lagwell {
+namespace {
+
+class ReportWizardButtonsTest : public MainWindowTest {
+protected:
+    ReportWizardButtonsTest() {
+        std::filesystem::copy_file(LAGWELL_SOURCE_DIR "/data/FEAratio.dta", Folder() + "/FEAratio.dta",
+                                   std::filesystem::copy_options::overwrite_existing);
+        Report().msProgramFolder = Folder();
+        Report().msPath = Folder() + "/NewJob.rtf";
+        Wizard().txtProjectNumber->SetText("P-1");
+        Wizard().txtDate->SetText("12/19/2026");
+        // What the economic pages hold once typed.
+        CReport& r = Report();
+        r.msngInterestRate = 8.0f;
+        r.msngAnnualInflation = 4.0f;
+        r.msngTaxRate = 30.0f;
+        r.msngPlantDepreciationPeriod = 20.0f;
+        r.msngInsulationDepreciationPeriod = 15.0f;
+        r.msngOperatingHours = 8000.0f;
+        r.msngAverageTemp = 75.0f;
+        r.msngAverageWindSpeed = 5.0f;
+        r.msngStartingTemp = 200.0f;
+        r.msngTempIncrement = 100.0f;
+        mWindow->ShowPage(11);
+    }
+
+    void Next() { Wizard().cmdNext[Shown() - 11]->click(); }
+    void Back() {
+        const int page = Shown();
+        Wizard().cmdBack[page <= 16 ? page - 11 : page == 17 ? 7 : 8]->click();
+    }
+    // The one wizard page shown, 0 when none or more are.
+    int Shown() const {
+        const std::vector<int> pages = ShownPages();
+        return pages.size() == 1 ? pages[0] : 0;
+    }
+    std::string SurfaceShown() const {
+        return Wizard().lblSurfaceNumber[0]->Caption() + " " + Wizard().lblReportPipeSize->Caption();
+    }
+};
+
+TEST_F(ReportWizardButtonsTest, ColdServiceWithChosenSurfacesAndEstimatedCosts) {
+    ReportWizard& w = Wizard();
+    w.optCold->SetValue(true);
+    w.optFEA->SetValue(true);
+    w.optReportSelectSurfaces->SetValue(true);
+    std::vector<int> pages{Shown()};
+    for (int i = 0; i < 6; ++i) {
+        Next();
+        pages.push_back(Shown());
+    }
+    EXPECT_EQ(pages, (std::vector<int>{11, 12, 17, 13, 14, 15, 18}));
+
+    Next();  // no surface chosen
+    EXPECT_EQ(Messages(), std::vector<std::string>{"At least one surface must be selected."});
+    EXPECT_EQ(Shown(), 18);
+
+    w.chkSurface[2]->SetValue(platform::vbChecked);
+    w.chkSurface[28]->SetValue(platform::vbChecked);
+    Next();
+    EXPECT_EQ(Shown(), 16);
+    EXPECT_EQ(SurfaceShown(), "3 1");
+    // The estimate filled the grid: 0.5 in single layer on NPS 1.
+    EXPECT_EQ(w.txtThickness[0]->Text(), "0.5");
+    EXPECT_NE(w.txtCost[0]->Text(), "0.00");
+    EXPECT_TRUE(w.cmdNext[5]->Enabled());
+    Next();
+    EXPECT_EQ(SurfaceShown(), "29 Bottom of Vessel or Duct");
+    EXPECT_FALSE(w.cmdNext[5]->Enabled());
+    Back();
+    EXPECT_EQ(SurfaceShown(), "3 1");
+    EXPECT_TRUE(w.cmdNext[5]->Enabled());
+    Back();
+    EXPECT_EQ(Shown(), 18);
+    EXPECT_EQ(Report().mlCurrectCostDataSurface, -1);
+}
+
+TEST_F(ReportWizardButtonsTest, RequiredFieldsOnTheFirstPageOnly) {
+    Wizard().txtDate->SetText("");
+    Next();
+    Wizard().cmdFinish[0]->click();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"The Project Number and Date are required fields.",
+                                                    "The Project Number and Date are required fields."}));
+    EXPECT_EQ(Shown(), 11);
+    EXPECT_TRUE(mModals.empty());
+}
+
+TEST_F(ReportWizardButtonsTest, FinishMakesAndShowsTheReport) {
+    ReportWizard& w = Wizard();
+    w.optFEA->SetValue(true);
+    w.optReportAllSurfaces->SetValue(true);
+    for (int i = 0; i < 4; ++i) Next();
+    ASSERT_EQ(Shown(), 15);
+    Next();
+    EXPECT_EQ(SurfaceShown(), "1 0.5");
+    w.cmdFinish[5]->click();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(mModals, std::vector<std::string>{"frmViewReport"});
+    EXPECT_TRUE(std::filesystem::exists(Report().msPath));
+    // The analysis covered all 29 surfaces with the estimated costs.
+    EXPECT_GT(Report().Result(1, 1, 1), 0.0f);
+    EXPECT_GT(Report().Result(6, 1, 29), 0.0f);
+    EXPECT_EQ(Report().mBaseMetal, App().BaseMetals->Item(1));
+    EXPECT_FALSE(Report().mbIsEnvironmentalReport);
+    for (int n = 11; n <= 18; ++n) EXPECT_TRUE(w.Page(n)->isEnabled()) << n;
+}
+
+TEST_F(ReportWizardButtonsTest, AFailedReportIsNotShown) {
+    {
+        std::ofstream old(Report().msPath);
+        old << "{\\rtf1 old}";
+    }
+    Wizard().optReportAllSurfaces->SetValue(true);
+    Report().msngFuelEfficiency = 0.0f;
+    Wizard().cmdFinish[0]->click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("An error occured while performing the analysis.  11: ", 0), 0u);
+    EXPECT_TRUE(mModals.empty());
+    EXPECT_EQ(Shown(), 11);
+}
+
+TEST_F(ReportWizardButtonsTest, ContextHelpShowsItsText) {
+    Wizard().cmdContextHelp[3]->click();
+    EXPECT_EQ(mModals, std::vector<std::string>{"frmContextHelp"});
+    EXPECT_EQ(std::string(ReportWizardButtons::ContextHelpText(3)),
+              "Effective Income Tax Rate - This is the tax rate paid on corporate income. It is the sum of federal and "
+              "state income taxes.");
+    EXPECT_EQ(std::string(ReportWizardButtons::ContextHelpText(11)).substr(0, 40),
+              "Labor rate, $ / hr. including overhead -");
+    EXPECT_NE(std::string(ReportWizardButtons::ContextHelpText(0)).find("coal’s fuel content"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lagwell
