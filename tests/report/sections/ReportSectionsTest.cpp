@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "report/CReport.h"
 #include "report/ReportSections.h"
 #include "report/ReportText.h"
+#include "tests/report/sections/OfficeText.h"
 
 namespace lagwell {
 namespace {
@@ -265,6 +267,34 @@ TEST_F(ReportSectionsTest, AFailingSectionShowsItsMessage) {
     Report().mJacketMaterial = nullptr;
     EXPECT_FALSE(Report().CreateReport(mTarget, mFull, Only({5}), mProgress));
     ASSERT_FALSE(mServices.Messages.Shown.empty());
+}
+
+}  // namespace
+}  // namespace lagwell
+
+namespace lagwell {
+namespace {
+
+// The economic and the environmental report as a word processor opens them.
+TEST_F(ReportSectionsTest, WordProcessorOpensTheReports) {
+    if (!test::HaveOffice()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    Run(Only({5, 28}));
+    std::string pdf = test::OfficeText(Report().msPath);
+    for (const char* expected :
+         {"INSULATION ECONOMIC AND ENVIRONMENTAL REPORT", "GENERAL ECONOMIC DATA", "ECONOMIC THICKNESS OF INSULATION",
+          "DISCLAIMER", "North {East} Ltd", "C:\\jobs", "Surface 28: Top of Tank or Duct", "Page 4"})
+        EXPECT_NE(pdf.find(expected), std::string::npos) << expected << "\n" << pdf;
+    // pdftotext rebuilds the blanks between cells from their positions.
+    EXPECT_TRUE(std::regex_search(pdf, std::regex("Process Temp\\. +200 +300 +400 +500 +600 +700 \xC2\xB0"
+                                                  "F")))
+        << pdf;
+
+    Report().mbIsEnvironmentalReport = true;
+    Run(Only({5}));
+    pdf = test::OfficeText(Report().msPath);
+    EXPECT_NE(pdf.find("ECONOMIC THICKNESS AND EMISSION REDUCTION"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find(Report().mFuel->Pollutants.Item(1)->Name + " Reduction"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Lbs/lnft/yr"), std::string::npos) << pdf;
 }
 
 }  // namespace
