@@ -24,6 +24,7 @@
 #include "ui/library/FuelTypesPage.h"
 #include "ui/library/InsulationMaterialPage.h"
 #include "ui/library/JacketMaterialsPage.h"
+#include "ui/library/LibraryEditor.h"
 #include "ui/library/UserInformationPage.h"
 #include "ui/shell/Placement.h"
 #include "ui/shell/Settings.h"
@@ -291,6 +292,17 @@ void frmMain::CreatePages() {
     for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{mInsulationMaterialPage, mFuelTypesPage,
                                                                          mJacketMaterialsPage, mBaseMetalsPage})
         page->Attach([this]() -> CApplication& { return *mcApplication(); });
+    LibraryEditorContext editing;
+    editing.Application = [this]() -> CApplication& { return *mcApplication(); };
+    editing.RefillLists = [this] {
+        mbLoading = true;
+        LoadDropdowns();
+        mbLoading = false;
+    };
+    editing.ShowModal = [this](QDialog& dialog) { ShowModal(dialog); };
+    editing.DialogParent = this;
+    mLibraryEditor = std::make_unique<LibraryEditor>(*mInsulationMaterialPage, *mFuelTypesPage, *mJacketMaterialsPage,
+                                                     *mBaseMetalsPage, std::move(editing));
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
                             mReportWizard.get(),
