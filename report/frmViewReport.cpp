@@ -84,7 +84,7 @@ void frmViewReport::LoadReport(const std::string& sPath) {
     msReportFile = sPath;
     try {
         RichTextBox1->LoadFile(sPath);
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {}  // a file that will not load leaves the window empty
 }
 
 void frmViewReport::resizeEvent(QResizeEvent* event) {

@@ -526,7 +526,7 @@ void frmMain::ApplyReportInputs(const job::Job& job) {
                 try {
                     report.*n.Member = app.SI ? InEnglish(n.Conversion, number, value, w.cboReportFuels->ListIndex())
                                               : checked::Single(number);
-                } catch (const EngineError&) {}
+                } catch (const EngineError&) {}  // out of range: the member stays, as above
             }
             break;
         }
