@@ -461,7 +461,20 @@ std::optional<Failure> WriteJob(const Job& job, const fs::path& file) {
     if (file.empty() || !file.has_filename()) return Fault(errFileAccess, "Path/File access error.");
     XmlDocument document;
     BuildJob(document.CreateRoot("Job"), job);
-    if (!document.Save(file)) return Fault(errFileAccess, "Path/File access error.");
+
+    // A job file marked read-only is replaced all the same, and stays
+    // read-only: the user's own permission bits are put back either way.
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    const bool readOnly =
+        !ec && fs::is_regular_file(status) &&
+        (status.permissions() & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+            fs::perms::none;
+    if (readOnly) fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
+    std::string reason;
+    const bool saved = document.Save(file, &reason);
+    if (readOnly) fs::permissions(file, status.permissions(), fs::perm_options::replace, ec);
+    if (!saved) return Fault(errFileAccess, reason.empty() ? "Path/File access error." : reason);
     return std::nullopt;
 }
 

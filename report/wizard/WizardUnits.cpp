@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/CApplication.h"
 #include "model/EngineError.h"
@@ -57,6 +58,29 @@ Converter Through(bool si, TextConversion toSI, TextConversion toEnglish, const 
 
 struct NotANumber {};
 
+// A box that stops the switch, named as its page names it.
+std::string FieldName(const platform::TextBox& box) {
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"txtReportHeatingValue", "Heating Value"},
+        {"txtReportFuelCost", "First Year Cost"},
+        {"txtInvestmentRate", "Incremental Cost of Plant Capacity"},
+        {"txtAnnualAverageTemp", "Average Annual Ambient Temperature"},
+        {"txtAnnualAverageWindSpeed", "Average Annual Wind Speed"},
+        {"txtPaybackReferenceThickness", "the payback reference Thickness"},
+        {"txtReportStartingTemperature", "Starting Temperature"},
+        {"txtReportTemperatureIncrement", "Temperature Increment"},
+        {"txtReportPipeInsulationPrice", "the pipe insulation Material Price"},
+        {"txtReportBoardInsulationPrice", "the board insulation Material Price"},
+        {"txtReportExistingInsulationThickness", "the existing insulation Thickness"},
+        {"txtChillerWetBulbTemperature", "Wet Bulb Design Temperature"},
+        {"txtChillerMakeUpWaterCost", "Cost of Chiller Make-Up Water"},
+    };
+    const std::string name = box.Name();
+    for (const auto& [objectName, field] : kNames)
+        if (name == objectName) return field;
+    return name;
+}
+
 // A field read as a plain number. An empty one has nothing to convert and
 // stays as it is; any other text that is not a number stops the switch.
 std::optional<double> PlainNumber(const std::string& text) {
@@ -107,7 +131,10 @@ void ConvertUnitValues(ReportWizard& w, bool si, bool write) {
         try {
             text = converter(box->Text());
         } catch (const NotANumber&) {
-            throw std::invalid_argument(box->Name());
+            throw std::invalid_argument(FieldName(*box));
+        } catch (const std::exception&) {
+            // A number the conversion cannot hold refuses the switch as well.
+            throw std::invalid_argument(FieldName(*box));
         }
         if (write) box->SetText(text);
     };

@@ -17,8 +17,8 @@ void WriteUnitCaptions(ReportWizard& wizard, const CApplication& app, bool si);
 
 // Converts the values of the wizard's boxes into `si`'s system; with write
 // false it only reads them. A box that holds something other than a number
-// (an empty box is fine) throws std::invalid_argument with the box's name,
-// before anything is written.
+// (an empty box is fine) throws std::invalid_argument with the field's name
+// as its page names it, before anything is written.
 void ConvertUnitValues(ReportWizard& wizard, bool si, bool write);
 
 }  // namespace wizard

@@ -8,6 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "job/JobFile.h"
 #include "tests/app/TestFiles.h"
 
@@ -242,6 +245,54 @@ TEST(JobFile, FailedSaveKeepsTheOldFile) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files += entry.is_regular_file();
     EXPECT_EQ(files, 1);
+}
+
+TEST(JobFile, SavingOverAReadOnlyJobReplacesItAndKeepsItReadOnly) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const auto file = folder / "Job.lgw";
+    WriteFile(file, "old job");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    ASSERT_FALSE(WriteJob(FullJob(), file));
+    EXPECT_EQ(ReadJob(file).Value, FullJob());
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::group_read);
+}
+
+// As a user other than root (CI runs as root): a read-only folder keeps its
+// old file, and a read-only file in a writable folder is replaced.
+TEST(JobFile, ReadOnlyFolderAndReadOnlyFile) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() != 0 && geteuid() != kNobody) GTEST_SKIP() << "needs root to act as another user";
+    TempFolder folder;
+    namespace fs = std::filesystem;
+    const fs::path locked = folder / "locked";
+    const fs::path open = folder / "open";
+    for (const fs::path& dir : {locked, open}) {
+        fs::create_directory(dir);
+        WriteFile(dir / "Job.lgw", "old job");
+        fs::permissions(dir / "Job.lgw", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(locked, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(open.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(chown((open / "Job.lgw").c_str(), kNobody, kNobody), 0);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        const bool lockedRefused = WriteJob(FullJob(), locked / "Job.lgw").has_value();
+        const bool openWritten = !WriteJob(FullJob(), open / "Job.lgw").has_value();
+        _exit(lockedRefused && openWritten ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile(locked / "Job.lgw"), "old job");
+    EXPECT_EQ(ReadJob(open / "Job.lgw").Value, FullJob());
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ protected:
     JobWindowTest() {
         CopyShippedLibrary();
         CopyShippedDefaultJob();
+        fs::copy_file(fs::path(LAGWELL_SOURCE_DIR) / "data" / "FEAratio.dta", File("FEAratio.dta"));
     }
 
     fs::path File(const std::string& name) const { return fs::path(Folder()) / name; }
@@ -154,6 +155,8 @@ TEST_F(JobWindowTest, StartUpOpensTheShippedDefaultJob) {
     EXPECT_EQ(Wizard().txtDate->Text(), Today());
     EXPECT_TRUE(App().Report->mbFEAMethod);
     EXPECT_FLOAT_EQ(App().Report->msngLaborRate, 50.0f);
+    // The default job asks for estimated costs, but is never estimated.
+    EXPECT_FALSE(App().Report->CostData->GetCostData(1, 1) && App().Report->CostData->GetCostData(1, 1)->Cost > 0);
 
     // Opened and saved again it gives the same file; only the date is today's.
     Open(File("Default.lgw").string());
@@ -300,6 +303,9 @@ TEST_F(JobWindowTest, RoundTripOfAFiveLayerSIJob) {
     EXPECT_NEAR(r.msngInvestmentRate, 1055.87f, 1e-3);
     EXPECT_TRUE(r.mbFEAMethod);
     EXPECT_FALSE(r.mbIsHotSurface);
+    // The job asks for estimated costs: opening it made the estimate.
+    ASSERT_TRUE(r.CostData->GetCostData(1, 1));
+    EXPECT_GT(r.CostData->GetCostData(1, 1)->Cost, 0.0f);
 
     // Saved again, only the menu item differs: opening showed the first.
     Save(File("Again.lgw").string());

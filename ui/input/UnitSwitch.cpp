@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "model/EngineError.h"
 #include "model/NumberText.h"
 #include "model/modConversion.h"
+#include "platform/Services.h"
 #include "ui/input/InsulationThicknessPage.h"
 
 namespace lagwell {
@@ -42,6 +44,36 @@ Converter Through(const Quantity& quantity, bool si, const char* pattern) {
 }
 
 struct NotANumber : std::exception {};
+
+// A field that stopped the switch, named as its page names it.
+struct Refusal : std::exception {
+    explicit Refusal(std::string field) : Field(std::move(field)) {}
+    std::string Field;
+};
+
+std::string RefusalMessage(const std::string& field) {
+    return "Please enter a number for " + field + " before changing the units.";
+}
+
+std::string FieldName(const QObject& box) {
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"txtProcessTemp", "Process Temperature"},
+        {"txtAmbientTemp", "Ambient Temperature"},
+        {"txtDuctWidth", "Duct Width"},
+        {"txtDuctDepth", "Duct Depth"},
+        {"txtWindSpeed", "Wind Speed"},
+        {"txtMaxSurfaceTemp", "Max Surface Temperature"},
+        {"txtHeatFlowLimit", "Heat Flow Limit"},
+        {"txtWetBulbTemperature", "Wet Bulb Temperature"},
+        {"txtDewPoint", "Dew Point"},
+        {"txtHeatContent", "Heat Content"},
+        {"txtFuelCost", "Fuel Cost"},
+    };
+    const std::string name = box.objectName().toStdString();
+    for (const auto& [objectName, field] : kNames)
+        if (name == objectName) return field;
+    return name;
+}
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
@@ -83,8 +115,12 @@ void UnitSwitch::UnitsChange(const std::string& UnitSystem) {
         if (change) {
             try {
                 ConvertValues(si, false);
-            } catch (const std::exception&) {
+            } catch (const Refusal& refusal) {
                 // The menu item has toggled its own check mark; put it back.
+                SetMenuChecks(app.SI);
+                platform::MsgBox(RefusalMessage(refusal.Field));
+                return;
+            } catch (const std::exception&) {  // not a field's fault: refused as the read-only pass stood
                 SetMenuChecks(app.SI);
                 return;
             }
@@ -154,8 +190,15 @@ void UnitSwitch::WriteFuelCaptions(bool si) {
 // comes after the ambient temperature and the wet bulb.
 void UnitSwitch::ConvertValues(bool si, bool write) {
     InsulationThicknessPage& p = *mContext.InputPage;
+    // A read-only pass names the field that would stop the switch.
     auto convert = [write](platform::TextBox* box, const Converter& converter) {
-        std::string text = converter(box->Text());
+        std::string text;
+        try {
+            text = converter(box->Text());
+        } catch (const std::exception&) {
+            if (write) throw;
+            throw Refusal(FieldName(*box));
+        }
         if (write) box->SetText(text);
     };
 
@@ -175,7 +218,13 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
     platform::Grid& grid = *p.flxInsulationLayers;
     const int rows = grid.Rows();
     for (int r = 2; r <= rows - 2; ++r) {
-        std::string text = Thickness(grid.TextMatrix(r, 4), si);
+        std::string text;
+        try {
+            text = Thickness(grid.TextMatrix(r, 4), si);
+        } catch (const std::exception&) {
+            if (write) throw;
+            throw Refusal("the thickness of Insulation Layer " + std::to_string(r - 1));
+        }
         if (write) grid.SetTextMatrix(r, 4, text);
     }
 
@@ -198,7 +247,12 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
                     PlainSingle([=](float cost) { return FormatNumber(fuelPrice(inputFuel, cost), "0.00"); }));
     }
 
-    if (mContext.ConvertReportValues) mContext.ConvertReportValues(si, write);
+    try {
+        if (mContext.ConvertReportValues) mContext.ConvertReportValues(si, write);
+    } catch (const std::invalid_argument& field) {
+        if (write) throw;
+        throw Refusal(field.what());
+    }
 }
 
 }  // namespace lagwell

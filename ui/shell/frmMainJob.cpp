@@ -568,7 +568,11 @@ bool frmMain::OpenJob() {
     return true;
 }
 
-void frmMain::EstimateInstalledCosts() {}
+void frmMain::EstimateInstalledCosts() {
+    CReport& report = *mcApplication()->Report;
+    report.msProgramFolder = msProgramFolder;
+    report.GetFEA();
+}
 
 void frmMain::LoadDefaultJob() {
     CApplication& app = *mcApplication();

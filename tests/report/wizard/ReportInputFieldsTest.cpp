@@ -204,6 +204,9 @@ TEST_F(ReportFieldsTest, UnitSwitchConvertsTheWizardBoxes) {
     mWindow->UnitsChange("English");
     EXPECT_TRUE(App().SI);
     EXPECT_EQ(w.txtAnnualAverageTemp->Text(), "20.0");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "Please enter a number for the pipe insulation Material Price before changing the units."});
 }
 
 }  // namespace

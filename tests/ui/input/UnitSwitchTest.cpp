@@ -284,20 +284,22 @@ TEST_F(UnitSwitchTest, AValueThatCannotBeConvertedRefusesTheWholeSwitch) {
         int Page;
         const char* Name;
         const char* Text;
+        const char* Field;
     };
     const Case cases[] = {
         // Read as plain numbers.
-        {"English", 0, "txtHeatContent", "abc"},
-        {"English", 0, "txtFuelCost", "5 $"},
-        {"English", 12, "txtReportHeatingValue", "1,5"},
-        {"English", 12, "txtReportFuelCost", "x"},
-        {"English", 13, "txtInvestmentRate", "n/a"},
-        {"English", 15, "txtReportPipeInsulationPrice", "ten"},
-        {"SI", 15, "txtReportBoardInsulationPrice", "-"},
-        {"SI", 0, "txtHeatContent", "3,84E+07"},
+        {"English", 0, "txtHeatContent", "abc", "Heat Content"},
+        {"English", 0, "txtFuelCost", "5 $", "Fuel Cost"},
+        {"English", 12, "txtReportHeatingValue", "1,5", "Heating Value"},
+        {"English", 12, "txtReportFuelCost", "x", "First Year Cost"},
+        {"English", 13, "txtInvestmentRate", "n/a", "Incremental Cost of Plant Capacity"},
+        {"English", 15, "txtReportPipeInsulationPrice", "ten", "the pipe insulation Material Price"},
+        {"SI", 15, "txtReportBoardInsulationPrice", "-", "the board insulation Material Price"},
+        {"SI", 0, "txtHeatContent", "3,84E+07", "Heat Content"},
+        {"English", 0, "txtFuelCost", "1e39", "Fuel Cost"},
         // Results beyond single or double precision.
-        {"SI", 0, "txtProcessTemp", "3e38"},
-        {"English", 15, "txtReportBoardInsulationPrice", "1e308"},
+        {"SI", 0, "txtProcessTemp", "3e38", "Process Temperature"},
+        {"English", 15, "txtReportBoardInsulationPrice", "1e308", "the board insulation Material Price"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.From) + " " + c.Name + " " + c.Text);
@@ -305,11 +307,24 @@ TEST_F(UnitSwitchTest, AValueThatCannotBeConvertedRefusesTheWholeSwitch) {
         SelectFuel(0);
         Box(c.Page, c.Name).SetText(c.Text);
         const auto before = Everything();
+        Messages().clear();
         // Through the menu, whose item toggles its own check mark.
         (std::string(c.From) == "SI" ? mWindow->mnuUnitsEnglish : mWindow->mnuUnitsSI)->trigger();
         EXPECT_EQ(Everything(), before);
+        EXPECT_EQ(Messages(), std::vector<std::string>{std::string("Please enter a number for ") + c.Field +
+                                                       " before changing the units."});
         Box(c.Page, c.Name).SetText("1");
     }
+
+    // A layer thickness that would overflow names its layer.
+    Layers().SetTextMatrix(2, 3, "Fix");
+    Layers().SetTextMatrix(2, 4, "1e38");
+    Messages().clear();
+    mWindow->UnitsChange("SI");
+    EXPECT_FALSE(App().SI);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "Please enter a number for the thickness of Insulation Layer 1 before changing the units."});
 }
 
 // A box read through a conversion holds no number when its value is beyond
