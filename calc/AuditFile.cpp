@@ -14,11 +14,11 @@
 #include "app/SafeFile.h"
 #include "calc/ResultsPage.h"
 #include "model/EngineError.h"
+#include "model/LayerRows.h"
 #include "model/NumberText.h"
 #include "platform/CommonDialog.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"
-#include "platform/TextBox.h"
 
 namespace lagwell {
 
@@ -91,6 +91,18 @@ std::string AmountText(double value) {
 // line.
 void AppendLine(const std::string& path, const std::string& line) {
     if (!AppendToFile(path, line).empty()) throw std::runtime_error("cannot write the audit file");
+}
+
+// The fixed layers' thicknesses as the layer grid shows them, up to the
+// varied layer.
+float FixedInsulationThickness(const LayerRows& layers) {
+    float sum = 0.0f;
+    for (int r = lgrFirstLayer; r <= LastLayerRow(layers.Count()); ++r) {
+        if (layers[r].IsVaried()) break;
+        const std::string& text = layers[r].Thickness;
+        if (IsNumber(text)) sum = checked::Single(static_cast<double>(sum) + ReadSingle(text));
+    }
+    return sum;
 }
 
 std::string FileTitle(const std::string& path) {
@@ -189,33 +201,21 @@ void AuditFile::cmdAuditBrowse_Click() {
 
 void AuditFile::AppendAuditRecord() {
     try {
-        const float fixedThickness = FixedInsulationThickness();
+        const InsulationPageValue input = mContext.InputPage();
+        const float fixedThickness = FixedInsulationThickness(input.Layers);
         const std::string& path = mContext.Application().AuditPath;
         if (path.empty()) {
             platform::MsgBox(kNoFileMessage);
             return;
         }
-        const std::string line = EncodeWindows1252(BuildAuditRecord(GatherValues(fixedThickness))) + "\r\n";
+        const std::string line = EncodeWindows1252(BuildAuditRecord(GatherValues(input, fixedThickness))) + "\r\n";
         AppendLine(path, line);
     } catch (const std::exception&) {
         platform::MsgBox(kFailureMessage);
     }
 }
 
-// The fixed layers' thicknesses as the layer grid shows them, up to the
-// varied layer.
-float AuditFile::FixedInsulationThickness() const {
-    const platform::Grid& grid = *mContext.flxInsulationLayers;
-    float sum = 0.0f;
-    for (int r = 2; r <= grid.Rows() - 2; ++r) {
-        if (grid.TextMatrix(r, 3) == "Vary") break;
-        const std::string text = grid.TextMatrix(r, 4);
-        if (IsNumber(text)) sum = checked::Single(static_cast<double>(sum) + ReadSingle(text));
-    }
-    return sum;
-}
-
-AuditRecordValues AuditFile::GatherValues(float fixedThickness) const {
+AuditRecordValues AuditFile::GatherValues(const InsulationPageValue& input, float fixedThickness) const {
     const CHeatLossCalculator& calc = *mContext.Application().HeatLossCalculator;
     if (!calc.FuelType) RaiseObjectNotSet("FuelType");
     if (!calc.BaseMetal) RaiseObjectNotSet("BaseMetal");
@@ -224,7 +224,7 @@ AuditRecordValues AuditFile::GatherValues(float fixedThickness) const {
     const CFuel& fuel = *calc.FuelType;
 
     AuditRecordValues v;
-    v.ItemDescription = mContext.txtItemDescription->Text();
+    v.ItemDescription = input.ItemDescription;
     v.Fuel = fuel.Name;
     v.BaseMetal = calc.BaseMetal->Name;
     for (int i = 0; i <= 4; ++i) {
@@ -249,7 +249,7 @@ AuditRecordValues AuditFile::GatherValues(float fixedThickness) const {
     for (int r = 0; r < grid.Rows(); ++r)
         v.Results.push_back({grid.TextMatrix(r, 0), grid.TextMatrix(r, 1), grid.TextMatrix(r, 2)});
     for (const auto& pollutant : fuel.Pollutants) v.Pollutants.emplace_back(pollutant->Name, pollutant->Amount);
-    v.ConversionEfficiencyText = mContext.txtConversionEfficiency->Text();
+    v.ConversionEfficiencyText = input.ConversionEfficiency;
     return v;
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/InsulationPageValue.h"
+
 namespace lagwell {
 
 class CApplication;
@@ -17,8 +19,6 @@ class ResultsPage;
 
 namespace platform {
 class CommonDialog;
-class Grid;
-class TextBox;
 }  // namespace platform
 
 // What one record is made of, as the calculation left it.
@@ -60,9 +60,8 @@ struct AuditContext {
     std::function<CApplication&()> Application;
     platform::CommonDialog* CommonDialog1 = nullptr;
     std::string ProgramFolder;
-    platform::TextBox* txtItemDescription = nullptr;
-    platform::TextBox* txtConversionEfficiency = nullptr;
-    platform::Grid* flxInsulationLayers = nullptr;
+    // The insulation thickness page's fields as shown.
+    std::function<InsulationPageValue()> InputPage;
 };
 
 // The handlers of the results page's audit controls.
@@ -78,8 +77,7 @@ public:
 
 private:
     void AppendAuditRecord();
-    AuditRecordValues GatherValues(float fixedThickness) const;
-    float FixedInsulationThickness() const;
+    AuditRecordValues GatherValues(const InsulationPageValue& input, float fixedThickness) const;
 
     ResultsPage& mPage;
     AuditContext mContext;

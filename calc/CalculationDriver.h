@@ -1,7 +1,7 @@
 #pragma once
-// The calculation run: reads the insulation thickness page, configures and
-// solves the application's heat-flow calculator for the bare surface and for
-// every table row, and fills the results page.
+// The calculation run: takes the insulation thickness page's value,
+// configures and solves the application's heat-flow calculator for the bare
+// surface and for every table row, and fills the results page.
 //
 // A run either fills the results page completely or leaves it alone: the
 // inputs are checked first (one message names the first field at fault), and
@@ -12,56 +12,27 @@
 #include <functional>
 #include <string>
 
+#include "app/InsulationPageValue.h"
+
 namespace lagwell {
 
 class CApplication;
 class ResultsPage;
 
 namespace platform {
-class Button;
-class ComboBox;
 class Grid;
-class Label;
-class TextBox;
-}  // namespace platform
-
-// The input page's controls that a run reads; frmMain fills it.
-struct CalculationInputs {
-    platform::ComboBox* cboInsulationThicknessCalculationType = nullptr;
-    platform::ComboBox* cboSurfaceGeometries = nullptr;
-    platform::ComboBox* cboSystemUnits = nullptr;
-    platform::ComboBox* cboPipeSize = nullptr;
-    platform::ComboBox* cboFuelType = nullptr;
-    platform::ComboBox* cboBaseMetals = nullptr;
-    platform::ComboBox* cboJacketMaterials = nullptr;
-    platform::TextBox* txtProcessTemp = nullptr;
-    platform::TextBox* txtAmbientTemp = nullptr;
-    platform::TextBox* txtWindSpeed = nullptr;
-    platform::TextBox* txtMaxSurfaceTemp = nullptr;
-    platform::TextBox* txtHeatFlowLimit = nullptr;
-    platform::TextBox* txtHoursPerYear = nullptr;
-    platform::TextBox* txtDuctWidth = nullptr;
-    platform::TextBox* txtDuctDepth = nullptr;
-    platform::TextBox* txtItemDescription = nullptr;
-    platform::TextBox* txtRelativeHumidity = nullptr;
-    platform::TextBox* txtDewPoint = nullptr;
-    platform::TextBox* txtHeatContent = nullptr;
-    platform::TextBox* txtFuelCost = nullptr;
-    platform::TextBox* txtConversionEfficiency = nullptr;
-    // Unit captions beside the fuel boxes (element 1 of each array).
-    platform::Label* lblHeatContentUnit = nullptr;
-    platform::Label* lblFuelCostUnit = nullptr;
-    platform::Grid* flxInsulationLayers = nullptr;
-};
+}
 
 // What a run reaches of the main window.
 struct CalculationContext {
     std::function<CApplication&()> Application;
     std::function<int16_t()> CurrentCategory;
     std::function<int16_t()> CurrentMenuItem;
+    // The insulation thickness page's fields as shown, read at each run.
+    std::function<InsulationPageValue()> InputPage;
     std::function<void(int16_t page)> ShowPage;
-    // Back button of the calculation pages (element 6).
-    platform::Button* cmdBack = nullptr;
+    // Enables the Back button of the calculation pages (element 6).
+    std::function<void()> EnableBack;
     // Starts the insulation thickness table report. Until there is one,
     // Calculate with that calculation type does nothing.
     std::function<void()> CreateThicknessTable;
@@ -77,11 +48,13 @@ public:
         Quiet,     // the caller has checked the inputs and reports itself
     };
 
-    explicit CalculationDriver(ResultsPage& page) : mPage(page) {}
+    // `results` is the page's grid pointer, which the page sets once it has
+    // made its controls, after this member.
+    CalculationDriver(ResultsPage& page, platform::Grid* const& results) : mPage(page), mResults(results) {}
     CalculationDriver(const CalculationDriver&) = delete;
     CalculationDriver& operator=(const CalculationDriver&) = delete;
 
-    void Attach(CalculationInputs inputs, CalculationContext context);
+    void Attach(CalculationContext context);
 
     void cmdShowReport_Click();
     // Returns whether the results are complete (also when the category has
@@ -94,21 +67,14 @@ public:
     std::string ValidateInputs() const;
 
 private:
-    struct Run;
-
     CApplication& Application() const { return mContext.Application(); }
     int16_t PageCode() const;
-    int32_t CalculationType() const;
-    void Calculate();
-    void ReadConditions(Run& run) const;
-    void WriteBackFuel(Run& run) const;
-    void ReadGeometry(Run& run) const;
-    void BuildLayers(Run& run, int k, int j) const;
-    void Summarize(const Run& run);
+    platform::Grid& Results() const { return *mResults; }
+    void Calculate(const InsulationPageValue& input);
     void ShowResults();
 
     ResultsPage& mPage;
-    CalculationInputs mIn;
+    platform::Grid* const& mResults;
     CalculationContext mContext;
 };
 

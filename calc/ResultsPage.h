@@ -65,7 +65,7 @@ public:
     // The handlers of the audit buttons.
     AuditFile mAuditFile{*this};
     // The calculation run that fills this page.
-    CalculationDriver mCalculation{*this};
+    CalculationDriver mCalculation{*this, flxResults};
 };
 
 }  // namespace lagwell

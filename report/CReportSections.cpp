@@ -1,13 +1,447 @@
+// The report's sections: each loads its template into the scratch content,
+// fills its tags and adds the result to the full report. Every text value is
+// escaped on its way into the template; only the writers' own line blocks
+// replace tags in the plain text.
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "model/EngineError.h"
+#include "model/FuelUnits.h"
+#include "model/NumberText.h"
+#include "model/modConversion.h"
+#include "platform/RichText.h"
+#include "platform/Services.h"
 #include "report/CReport.h"
+#include "report/ReportSections.h"
+#include "report/ReportText.h"
 
 namespace lagwell {
 
-void CReport::WriteCoverSection() {}
-void CReport::WriteGeneralEconomicSection() {}
-void CReport::WriteEconomicSection() {}
-void CReport::WriteEconomicEngineerSection() {}
-void CReport::WriteEnvironmentalSection() {}
-void CReport::WriteEnvironmentalEngineerSection() {}
-void CReport::AppendDisclaimer() {}
+namespace {
+
+constexpr const char* kCoverFailure = "An error occured while creating cover page.  ";
+constexpr const char* kEconomicFailure = "An error occured while creating economic page.  ";
+constexpr const char* kEnvironmentalFailure = "An error occured while creating environmental page.  ";
+constexpr const char* kDisclaimerFailure = "An error occured while appending the disclaimer.  ";
+
+constexpr int kCell = 8;
+constexpr int kFirstPage = 3;
+constexpr int32_t kFirstDoubleRow = 7;
+constexpr int32_t kFirstTripleRow = 13;
+constexpr const char* kDegreesF =
+    " \xC2\xB0"
+    "F";
+constexpr const char* kDegreesC =
+    " \xC2\xB0"
+    "C";
+
+std::string N(double value) { return NumberText(checked::Single(value)); }
+std::string F(double value, const char* pattern) { return FormatNumber(value, pattern); }
+
+bool IsPipeSurface(int32_t s) { return s <= CReport::kPipeSurfaces; }
+
+template <class T>
+const T& Need(const std::shared_ptr<T>& object, const char* what) {
+    if (!object) RaiseObjectNotSet(what);
+    return *object;
+}
+
+std::string TemplatePath(const CReport& report, const char* name) { return report.msProgramFolder + "/" + name; }
+
+void LoadTemplate(platform::RichText& box, const CReport& r, const char* name) {
+    box.LoadFile(TemplatePath(r, name));
+    FillHeaderLines(box, r.msCompanyName, r.msAddress, r.msCityStateZip, r.msPhoneNumber);
+}
+
+// A section after the cover joins the report as plain text, directly after
+// the text before it.
+void Append(platform::RichText& full, const platform::RichText& section) { full.SetText(full.Text() + section.Text()); }
+
+void Fail(const char* lead, const std::exception& e, bool& failed) {
+    platform::MsgBox(FailureMessage(lead, e));
+    failed = true;
+}
+
+// What a value per foot (per square foot for the flat surfaces) is divided by
+// on its way to per metre (per square metre).
+float PerMetreDivisor(int32_t s) { return IsPipeSurface(s) ? FeetToMeters(1.0) : SquareFeetToSquareMeters(1.0); }
+
+// The block at the top of every result page.
+void FillSurfaceBlock(platform::RichText& box, const CReport& r, int32_t s, bool si) {
+    box.ReplaceTag("<SurfaceNumber/>", N(s));
+    if (!IsPipeSurface(s)) {
+        const char* geometry = s == 27   ? "Vertical Flat Surface"
+                               : s == 28 ? "Top of Tank or Duct"
+                                         : "Bottom of Tank or Duct";
+        box.ReplaceTag("<SurfaceGeometry/>", geometry);
+        box.ReplaceTag("<PipeSize/>", "");
+    } else {
+        const float size = r.SurfacePipeSize(s);
+        box.ReplaceTag("<SurfaceGeometry/>", "Horizontal Cylinder");
+        box.ReplaceTag("<PipeSize/>",
+                       "Pipe Size = " + (si ? F(InchesToMillimeters(size), "0") + " mm" : N(size) + " inches"));
+    }
+    const CBaseMetal& metal = Need(r.mBaseMetal, "mBaseMetal");
+    box.ReplaceTag("<BaseMetalEmittance/>", N(metal.Emittance));
+    box.ReplaceTag("<BaseMetalName/>", metal.Name);
+    static const char* const kComplexity[] = {"Complex", "Average", "Simple", "Very Simple"};
+    if (r.mlInstallationComplexity >= 1 && r.mlInstallationComplexity <= 4)
+        box.ReplaceTag("<InstallationComplexity/>", kComplexity[r.mlInstallationComplexity - 1]);
+    box.ReplaceTag("<ComplexityFactor/>", N(r.ComplexityFactor(s)));
+    box.ReplaceTag("<LaborRate/>", N(r.msngLaborRate));
+    box.ReplaceTag("<ProductivityFactor/>", N(r.msngRegionalProductivityFactor));
+}
+
+std::string Tag(const char* stem, int k) { return std::string(stem) + std::to_string(k) + "/>"; }
+
+float ColumnTemperature(const CReport& r, int k) {
+    return checked::Single(r.msngStartingTemp + static_cast<float>(k - 1) * r.msngTempIncrement);
+}
+
+// The words of the economic row's layer group.
+const char* LayerWords(int32_t row) {
+    if (row < kFirstDoubleRow) return "single layer ";
+    if (row < kFirstTripleRow) return "double layer ";
+    return "triple layer ";
+}
+
+// The engineering tables' rows: every costed system, with the group heading
+// before the first double and the first triple layer row. `cells` gives the
+// cells after the row's label or its thickness and cost.
+template <class Cells>
+std::string EngineeringTable(CReport& r, int32_t s, bool si, Cells cells) {
+    std::string block;
+    for (int32_t j = 0; j < CReport::kThicknessRows; ++j) {
+        std::string row;
+        if (j == 0) {
+            row = r.mbIsNew ? Blanks(16) + "Bare" + Blanks(4) : Blanks(13) + "Do Nothing" + Blanks(1);
+        } else {
+            const auto cost = r.CostData->GetCostData(s, j);
+            if (!(cost->Thickness > 0.0f && cost->Cost > 0.0f)) continue;
+            if (j == kFirstDoubleRow) block += Blanks(12) + "Double Layer\r";
+            if (j == kFirstTripleRow) block += Blanks(12) + "Triple Layer\r";
+            const std::string thickness = si ? F(InchesToMillimeters(cost->Thickness), "0") : F(cost->Thickness, "0.0");
+            row = RightAligned(thickness, 16) + RightAligned(F(cost->Cost, "0.00"), kCell);
+        }
+        block += row + cells(j) + "\r";
+    }
+    return block;
+}
+
+float Reduction(const CReport& r, int k, int32_t s, const CPollutant& p) {
+    return PollutantReduction(r.Result(k, 8, s), r.msngOperatingHours, r.msngFuelEfficiency, p.Amount);
+}
+
+const char* PollutantUnit(int32_t s) { return IsPipeSurface(s) ? " Lbs/lnft/yr" : " Lbs/sqft/yr"; }
+
+}  // namespace
+
+float PollutantReduction(float heatFlowReduction, float operatingHours, float efficiencyPercent,
+                         float poundsPerMillionBtu) {
+    float reduction = checked::Single(static_cast<double>(heatFlowReduction) * operatingHours);
+    reduction = checked::Div(reduction, 1000000.0);
+    reduction = checked::Div(reduction, efficiencyPercent / 100.0);
+    return checked::Single(static_cast<double>(reduction) * poundsPerMillionBtu);
+}
+
+void CReport::WriteCoverSection() {
+    try {
+        platform::RichText& box = *mReportBox;
+        LoadTemplate(box, *this, "CoverTemplate.rtf");
+        box.ReplaceTag("<ProjectName/>", msProjectName);
+        box.ReplaceTag("<ProjectNumber/>", msProjectNumber);
+        box.ReplaceTag("<System/>", msSystem);
+        box.ReplaceTag("<Location/>", msLocation);
+        box.ReplaceTag("<Date/>", msDate);
+        box.ReplaceTag("<Engineer/>", msEngineer);
+        box.ReplaceTag("<Contact/>", msContact);
+        box.ReplaceTag("<Phone/>", msPhone);
+        box.ReplaceTag("<ReportDate/>", ReportDate());
+        mFullReportBox->SetTextRTF(box.TextRTF());
+    } catch (const std::exception& e) {
+        Fail(kCoverFailure, e, mbSectionFailed);
+    }
+}
+
+void CReport::WriteGeneralEconomicSection() {
+    try {
+        platform::RichText& box = *mReportBox;
+        LoadTemplate(box, *this, "GeneralEconomicTemplate.rtf");
+        const CFuel& fuel = Need(mFuel, "mFuel");
+        box.ReplaceTag("<FuelName/>", fuel.Name);
+        if (!mbIsSI) {
+            box.ReplaceTag("<FuelPrice/>", N(msngFuelPrice));
+            box.ReplaceTag("<FuelBTU/>", N(msngFuelHeatingValue));
+            box.ReplaceTag("<FuelCostUnits/>", fuel.CostUnits);
+            box.ReplaceTag("<FuelBTUUnits/>", fuel.BTUUnits);
+            box.ReplaceTag("<AverageTemp/>", N(msngAverageTemp) + kDegreesF);
+            box.ReplaceTag("<AverageWindSpeed/>", N(msngAverageWindSpeed) + " mph");
+            box.ReplaceTag("<ReferenceThickness/>", N(msngReferenceThickness) + " inches");
+        } else {
+            // The same conversion as the input page's fuel boxes, so the two agree.
+            const int32_t position = fuel.ID - 1;
+            if (HasSIFuelUnits(position)) {
+                const FuelValues si = FuelValuesToSI(position, {msngFuelHeatingValue, msngFuelPrice});
+                float heat = si.HeatContent;
+                box.ReplaceTag("<FuelPrice/>", F(si.Price, "0.00"));
+                box.ReplaceTag("<FuelCostUnits/>", SIPriceCaption(position));
+                box.ReplaceTag("<FuelBTU/>", NumberText(RoundSignificant(heat)));
+                box.ReplaceTag("<FuelBTUUnits/>", SIHeatContentCaption(position));
+            }
+            box.ReplaceTag("<AverageTemp/>", F(FahrenheitToCelsius(msngAverageTemp), "0.0") + kDegreesC);
+            box.ReplaceTag("<AverageWindSpeed/>", F(MphToMetersPerSecond(msngAverageWindSpeed), "0.0") + " m/s");
+            box.ReplaceTag("<ReferenceThickness/>", F(InchesToMillimeters(msngReferenceThickness), "0") + " mm");
+        }
+        box.ReplaceTag("<FuelEfficiency/>", N(msngFuelEfficiency));
+        box.ReplaceTag("<FuelInflationRate/>", N(msngAnnualInflation));
+        box.ReplaceTag("<OperatingHours/>", N(msngOperatingHours));
+        box.ReplaceTag("<InterestRate/>", N(msngInterestRate));
+        box.ReplaceTag("<TaxRate/>", N(msngTaxRate));
+        box.ReplaceTag("<PlantDepreciationPeriod/>", N(msngPlantDepreciationPeriod));
+        box.ReplaceTag("<InsulationDepreciationPeriod/>", N(msngInsulationDepreciationPeriod));
+        box.ReplaceTag("<InvestmentRate/>", N(msngInvestmentRate));
+        box.ReplaceTag("<InsulationMaintenancePercent/>", N(msngInsulationMaintenancePercent));
+        box.ReplaceTag("<FuelMaintenancePercent/>", N(msngFuelMaintenancePercent));
+        const CJacketMaterial& jacket = Need(mJacketMaterial, "mJacketMaterial");
+        box.ReplaceTag("<JacketEmittance/>", N(jacket.Emittance));
+        box.ReplaceTag("<JacketName/>", jacket.Name);
+        box.ReplaceTag("<BaseEmittance/>", N(Need(mBaseMetal, "mBaseMetal").Emittance));
+        box.ReplaceTag("<InsulationName/>", Need(mInsulationMaterial, "mInsulationMaterial").Name);
+        box.ReplaceTag("<Date/>", msDate);
+        box.ReplaceTag("<ReportDate/>", ReportDate());
+        Append(*mFullReportBox, box);
+    } catch (const std::exception& e) {
+        Fail(kEconomicFailure, e, mbSectionFailed);
+    }
+}
+
+void CReport::WriteEconomicSection() {
+    try {
+        int page = kFirstPage;
+        for (int32_t s = 1; s <= kSurfaces; ++s) {
+            if (!IsReported(s)) continue;
+            StepProgress();
+            platform::RichText& box = *mReportBox;
+            LoadTemplate(box, *this, "EconomicTemplate.rtf");
+            FillSurfaceBlock(box, *this, s, mbIsSI);
+            const bool pipe = IsPipeSurface(s);
+            if (!mbIsSI) {
+                box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost) + " $/lnft");
+                box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost) + " $/sqft");
+            } else {
+                box.ReplaceTag("<PipeInstallationCost/>",
+                               N(checked::Div(msngPipeInsulationCost, FeetToMeters(1.0))) + " $/m");
+                box.ReplaceTag("<BoardInstallationCost/>",
+                               N(checked::Div(msngBoardInsulationCost, SquareFeetToSquareMeters(1.0))) + " $/sqm");
+            }
+            const float perMetre = PerMetreDivisor(s);
+            for (int k = 1; k <= kMaxTemperatures; ++k) {
+                const bool last = k == kMaxTemperatures;
+                const auto unit = [last](const char* text) { return last ? std::string(text) : std::string(); };
+                const float t = ColumnTemperature(*this, k);
+                const float heat = Result(k, 2, s);
+                std::string cells[7];
+                if (!mbIsSI) {
+                    cells[0] = RightAligned(F(t, "0"), kCell) + unit(kDegreesF);
+                    cells[1] = RightAligned(F(Result(k, 1, s), "#####0.0"), kCell) + unit(" in");
+                    cells[2] = RightAligned(F(heat, "#######0"), kCell) + unit(pipe ? " Btu/ft/hr" : " Btu/hr/ft^2");
+                    cells[3] = RightAligned(F(Result(k, 3, s), "#######0"), kCell) + unit(kDegreesF);
+                } else {
+                    const float watts =
+                        pipe ? BtuPerHourFootToWattsPerMeter(heat) : BtuPerHourSquareFootToWattsPerSquareMeter(heat);
+                    cells[0] = RightAligned(F(FahrenheitToCelsius(t), "0"), kCell) + unit(kDegreesC);
+                    cells[1] = RightAligned(F(InchesToMillimeters(Result(k, 1, s)), "#####0"), kCell) + unit(" mm");
+                    cells[2] = RightAligned(F(watts, "#######0"), kCell) + unit(pipe ? " W/m" : " W/m^2");
+                    cells[3] =
+                        RightAligned(F(FahrenheitToCelsius(Result(k, 3, s)), "#######0"), kCell) + unit(kDegreesC);
+                }
+                cells[4] = RightAligned(F(Result(k, 4, s), "#####0.0"), kCell) + unit(" yr");
+                const float divisor = mbIsSI ? perMetre : 1.0f;
+                const char* costUnit = mbIsSI ? (pipe ? " $/m/yr" : " $/m^2/yr") : (pipe ? " $/ft/yr" : " $/ft^2/yr");
+                cells[5] = RightAligned(F(checked::Div(Result(k, 5, s), divisor), "####0.00"), kCell) + unit(costUnit);
+                // The savings cell keeps a blank before a value wider than the
+                // cell, except in the last SI column.
+                const std::string savings = F(checked::Div(Result(k, 7, s), divisor), "####0.00");
+                const int pad = kCell - TextLength(savings);
+                const int blanks = !mbIsSI ? (pad < 0 ? 1 : pad) : last ? pad : (pad < 1 ? 1 : pad);
+                cells[6] = Blanks(blanks) + savings + unit(costUnit);
+                static const char* const kStems[] = {"<Temperature", "<Thickness",  "<HeatLoss",    "<SurfaceTemp",
+                                                     "<Payback",     "<AnnualCost", "<TotalSavings"};
+                for (int c = 0; c < 7; ++c) box.ReplaceTag(Tag(kStems[c], k), cells[c]);
+            }
+            box.ReplaceTag("<PageNumber/>", N(page));
+            ++page;
+            Append(*mFullReportBox, box);
+        }
+    } catch (const std::exception& e) {
+        Fail(kEconomicFailure, e, mbSectionFailed);
+    }
+}
+
+void CReport::WriteEconomicEngineerSection() {
+    try {
+        int page = kFirstPage;
+        for (int32_t s = 1; s <= kSurfaces; ++s) {
+            if (!IsReported(s)) continue;
+            StepProgress();
+            platform::RichText& box = *mReportBox;
+            LoadTemplate(box, *this, "EconomicEngineerTemplate.rtf");
+            FillSurfaceBlock(box, *this, s, mbIsSI);
+            const bool pipe = IsPipeSurface(s);
+            box.ReplaceTag("<HeatGain/>", msngAverageTemp > msngStartingTemp ? "Gain" : "Loss");
+            if (!mbIsSI) {
+                box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost) + "$/lnft");
+                box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost) + "$/sqft");
+                box.ReplaceTag("<Temperature/>", N(msngStartingTemp) +
+                                                     "\xC2\xB0"
+                                                     "F");
+            } else {
+                box.ReplaceTag("<PipeInstallationCost/>",
+                               F(checked::Div(msngPipeInsulationCost, FeetToMeters(1.0)), "0.00") + "$/m");
+                box.ReplaceTag(
+                    "<BoardInstallationCost/>",
+                    F(checked::Div(msngBoardInsulationCost, SquareFeetToSquareMeters(1.0)), "0.00") + "$/sqm");
+                box.ReplaceTag("<Temperature/>", F(FahrenheitToCelsius(msngStartingTemp), "0") +
+                                                     "\xC2\xB0"
+                                                     "C");
+            }
+            struct Units {
+                const char* tag;
+                const char* text[4];  // English pipes, English flats, SI pipes, SI flats
+            };
+            static const Units kUnits[] = {
+                {"<Units1/>", {"Inches   ", "Inches   ", "mm       ", "mm       "}},
+                {"<Units2/>", {"$/ft    ", "$/sqft    ", "$/m     ", "$/sqm     "}},
+                {"<Units3/>", {"$/ft    ", "$/sqft    ", "$/m     ", "$/sqm     "}},
+                {"<Units4/>", {"Years   ", "Years   ", "Years       ", "Years       "}},
+                {"<Units6/>", {"Btu/hr/ft    ", "Btu/hr/sqft    ", "J/hr/m       ", "J/hr/sqm       "}},
+                {"<Units7/>",
+                 {"\xC2\xB0"
+                  "F",
+                  "\xC2\xB0"
+                  "F",
+                  "\xC2\xB0"
+                  "C",
+                  "\xC2\xB0"
+                  "C"}},
+            };
+            const int column = (mbIsSI ? 2 : 0) + (pipe ? 0 : 1);
+            for (const Units& u : kUnits) box.ReplaceTag(u.tag, u.text[column]);
+
+            const float divisor = mbIsSI ? PerMetreDivisor(s) : 1.0f;
+            const std::string table = EngineeringTable(*this, s, mbIsSI, [&](int32_t j) {
+                const float heat = std::fabs(HeatFlow(j, s));
+                const float temp = SurfaceTemp(j, s);
+                return RightAligned(F(checked::Div(AnnualCost(j, s), divisor), "0.00"), kCell) +
+                       RightAligned(F(Payback(j, s), "0.00"), 9) +
+                       RightAligned(F(mbIsSI ? checked::Div(BtuToJoules(heat), divisor) : heat, "0"), kCell) +
+                       RightAligned(F(mbIsSI ? FahrenheitToCelsius(temp) : temp, "0"), 10);
+            });
+            box.ReplaceTagInText("<TableData/>", table + "\r");
+
+            const int32_t row = EconomicRow(1, s);
+            const float thickness = Result(1, 1, s);
+            std::string economic = LayerWords(row);
+            if (mbIsSI) {
+                economic += F(InchesToMillimeters(thickness), "0") + " mm";
+            } else {
+                economic += F(thickness, row < kFirstDoubleRow ? "0.00" : "0.0") + " inches";
+            }
+            const std::string saved = F(checked::Div(Result(1, 7, s), divisor), "0.00");
+            box.ReplaceTag("<Savings/>",
+                           saved + (mbIsSI ? (pipe ? " $/m/yr" : " $/sqm/yr") : (pipe ? " $/lnft/yr" : " $/sqft/yr")));
+            box.ReplaceTag("<EconomicThickness/>", economic);
+            box.ReplaceTag("<PageNumber/>", N(page));
+            ++page;
+            Append(*mFullReportBox, box);
+        }
+    } catch (const std::exception& e) {
+        Fail(kEconomicFailure, e, mbSectionFailed);
+    }
+}
+
+void CReport::WriteEnvironmentalSection() {
+    try {
+        int page = kFirstPage;
+        for (int32_t s = 1; s <= kSurfaces; ++s) {
+            if (!IsReported(s)) continue;
+            StepProgress();
+            platform::RichText& box = *mReportBox;
+            LoadTemplate(box, *this, "EnvironmentalTemplate.rtf");
+            FillSurfaceBlock(box, *this, s, false);
+            box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost));
+            box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost));
+            for (int k = 1; k <= kMaxTemperatures; ++k) {
+                box.ReplaceTag(Tag("<Temperature", k), RightAligned(F(ColumnTemperature(*this, k), "0"), kCell));
+                box.ReplaceTag(Tag("<Thickness", k), RightAligned(F(Result(k, 1, s), "#####0.0"), kCell));
+                box.ReplaceTag(Tag("<HeatLoss", k), RightAligned(F(Result(k, 2, s), "#######0"), kCell));
+                box.ReplaceTag(Tag("<SurfaceTemp", k), RightAligned(F(Result(k, 3, s), "#######0"), kCell));
+                box.ReplaceTag(Tag("<Payback", k), RightAligned(F(Result(k, 4, s), "#####0.0"), kCell));
+                box.ReplaceTag(Tag("<AnnualCost", k), RightAligned(F(Result(k, 5, s), "####0.00"), kCell));
+                box.ReplaceTag(Tag("<TotalSavings", k), RightAligned(F(Result(k, 7, s), "####0.00"), kCell));
+            }
+            std::string block;
+            for (const auto& pollutant : Need(mFuel, "mFuel").Pollutants) {
+                std::string line = RightAligned(pollutant->Name + " Reduction", 18);
+                for (int k = 1; k <= kMaxTemperatures; ++k)
+                    line += RightAligned(F(Reduction(*this, k, s, *pollutant), "0.0"), kCell);
+                block += line + PollutantUnit(s) + "\r";
+            }
+            box.ReplaceTagInText("<PollutionData/>", block + "\r");
+            box.ReplaceTag("<PageNumber/>", N(page));
+            ++page;
+            Append(*mFullReportBox, box);
+        }
+    } catch (const std::exception& e) {
+        Fail(kEnvironmentalFailure, e, mbSectionFailed);
+    }
+}
+
+void CReport::WriteEnvironmentalEngineerSection() {
+    try {
+        int page = kFirstPage;
+        for (int32_t s = 1; s <= kSurfaces; ++s) {
+            if (!IsReported(s)) continue;
+            StepProgress();
+            platform::RichText& box = *mReportBox;
+            LoadTemplate(box, *this, "EnvironmentalEngineerTemplate.rtf");
+            FillSurfaceBlock(box, *this, s, false);
+            box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost));
+            box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost));
+            box.ReplaceTag("<Temperature/>", N(msngStartingTemp));
+            const std::string table = EngineeringTable(*this, s, false, [&](int32_t j) {
+                return RightAligned(F(AnnualCost(j, s), "0.00"), kCell) + RightAligned(F(Payback(j, s), "0.00"), 9) +
+                       RightAligned(F(Savings(j, s), "0.00"), 13) + RightAligned(F(HeatFlow(j, s), "0"), 10) +
+                       RightAligned(F(SurfaceTemp(j, s), "0"), 10);
+            });
+            box.ReplaceTagInText("<TableData/>", table + "\r");
+            const int32_t row = EconomicRow(1, s);
+            box.ReplaceTag("<EconomicThickness/>",
+                           LayerWords(row) + F(Result(1, 1, s), row < kFirstDoubleRow ? "0.00" : "0.0"));
+            box.ReplaceTag("<Savings/>", F(Result(1, 7, s), "0.00"));
+            std::string block;
+            for (const auto& pollutant : Need(mFuel, "mFuel").Pollutants)
+                block += Blanks(9) + "The reduction in " + pollutant->Name + " is " +
+                         F(Reduction(*this, 1, s, *pollutant), "0.0") + PollutantUnit(s) + "\r";
+            box.ReplaceTagInText("<PollutionData/>", block + "\r");
+            box.ReplaceTag("<PageNumber/>", N(page));
+            ++page;
+            Append(*mFullReportBox, box);
+        }
+    } catch (const std::exception& e) {
+        Fail(kEnvironmentalFailure, e, mbSectionFailed);
+    }
+}
+
+void CReport::AppendDisclaimer() {
+    try {
+        mReportBox->LoadFile(TemplatePath(*this, "DisclaimerTemplate.rtf"));
+        Append(*mFullReportBox, *mReportBox);
+    } catch (const std::exception& e) {
+        Fail(kDisclaimerFailure, e, mbSectionFailed);
+    }
+}
 
 }  // namespace lagwell

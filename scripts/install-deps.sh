@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Lagwell needs; does nothing when all are present.
 set -euo pipefail
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev libpugixml-dev xvfb imagemagick locales clang-14 libclang-rt-14-dev)
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev libpugixml-dev xvfb imagemagick locales clang-14 libclang-rt-14-dev
+  libreoffice-writer-nogui poppler-utils)  # the reports opened in a word processor, their PDF text read back
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -23,7 +23,9 @@ def centred(text, width=80):
 
 
 def right(page_no):
-    return " " * (72 - len(page_no)) + page_no
+    """The page number's line; a tag counts as the two digits it becomes."""
+    shown = page_no.replace("<PageNumber/>", "00")
+    return " " * (72 - len(shown)) + page_no
 
 
 def columns(edges, words):
@@ -230,13 +232,12 @@ DISCLAIMER = [
     "!" + centred("DISCLAIMER"),
     "",
     "  This report was prepared with Lagwell from the data entered by its user.",
-    "  Its results are engineering estimates computed by the methods of ASTM C680",
-    "  for heat flow and surface temperature and by a life-cycle cost method for",
-    "  the economic thickness. They depend on the conductivity data of the",
-    "  insulation materials, the emittances of the surfaces, the ambient and",
-    "  operating conditions, the fuel prices and the financial and installed",
-    "  cost data given, and on the assumptions of one-dimensional steady heat",
-    "  flow.",
+    "  Its results are engineering estimates: heat flows and surface temperatures",
+    "  by a one-dimensional steady-state heat transfer calculation, and economic",
+    "  thicknesses by a life-cycle cost method. They depend on the conductivity",
+    "  data of the insulation materials, the emittances of the surfaces, the",
+    "  ambient and operating conditions, the fuel prices and the financial and",
+    "  installed cost data given.",
     "",
     "  Installed costs, fuel prices and financial rates vary with the project,",
     "  the region and the time. Actual heat losses, costs, savings, paybacks and",

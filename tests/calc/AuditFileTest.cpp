@@ -64,7 +64,7 @@ struct Bench {
 
     Bench() {
         page->mAuditFile.Attach({[this]() -> CApplication& { return app; }, &CommonDialog1, "/opt/lagwell",
-                                 txtItemDescription, txtConversionEfficiency, flxInsulationLayers});
+                                 [this] { return InputPage(); }});
 
         auto fuel = std::make_shared<CFuel>();
         fuel->Name = "Natural\tGas";
@@ -108,6 +108,15 @@ struct Bench {
                     {"Bare", "300.0", "1000.00", ""},
                     {"1.0", "120.5", "20.00", "98.00"},
                     {"1.5", "101.2", "12.50", "98.75"}});
+    }
+
+    // The input page's value as these controls show it.
+    InsulationPageValue InputPage() const {
+        InsulationPageValue v;
+        v.ItemDescription = txtItemDescription->Text();
+        v.ConversionEfficiency = txtConversionEfficiency->Text();
+        v.Layers = LayerRowsOf(*flxInsulationLayers);
+        return v;
     }
 
     // Insulation rows of the layer grid (column 3, column 4) between the base

@@ -286,6 +286,11 @@ protected:
         folder = std::filesystem::temp_directory_path() / ("lagwell-report-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         Report().msPath = (folder / "NewJob.rtf").string();
+        // The section writers' templates lie beside the program.
+        Report().msProgramFolder = folder.string();
+        for (const auto& entry : std::filesystem::directory_iterator(LAGWELL_SOURCE_DIR "/data"))
+            if (entry.path().extension() == ".rtf")
+                std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
     }
     ~CreateReportTest() override { std::filesystem::remove_all(folder); }
 
@@ -299,7 +304,7 @@ TEST_F(CreateReportTest, StepsProgressAndSave) {
     ReportSurfaces selection = Only({3, 29});
     EXPECT_TRUE(Report().CreateReport(target, full, selection, recording));
     EXPECT_EQ(recording.Events, (std::vector<std::string>{"start Performing Analysis... 2",
-                                                          "start Creating Report ... 2", "close at 0"}));
+                                                          "start Creating Report ... 2", "close at 2"}));
     EXPECT_TRUE(std::filesystem::exists(Report().msPath));
     EXPECT_TRUE(services.Messages.Shown.empty());
 

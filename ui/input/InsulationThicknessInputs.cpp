@@ -9,6 +9,7 @@
 #include "app/CApplication.h"
 #include "model/EngineError.h"
 #include "model/FuelUnits.h"
+#include "model/LayerRows.h"
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
@@ -126,10 +127,10 @@ void InsulationThicknessPage::cboInsulationThicknessCalculationType_Click() {
             // Interface temperatures are those of a given wall: no layer may vary.
             platform::Grid& grid = *flxInsulationLayers;
             const std::string thickness = DefaultFixedThickness(Application().SI);
-            for (int r = 2; r <= grid.Rows() - 1; ++r) {
-                if (grid.TextMatrix(r, 1) == "Insulation" && grid.TextMatrix(r, 3) == "Vary") {
-                    grid.SetTextMatrix(r, 3, "Fix");
-                    grid.SetTextMatrix(r, 4, thickness);
+            for (int r = lgrFirstLayer; r <= JacketRow(grid.Rows()); ++r) {
+                if (grid.TextMatrix(r, lgcType) == kInsulationType && grid.TextMatrix(r, lgcLock) == kVaryText) {
+                    grid.SetTextMatrix(r, lgcLock, kFixText);
+                    grid.SetTextMatrix(r, lgcThickness, thickness);
                 }
             }
             break;

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "model/LayerRows.h"
 #include "platform/Placement.h"
 
 namespace lagwell {
@@ -293,8 +294,8 @@ void InsulationThicknessPage::CreateLayerGrid() {
     QWidget* f = fraInsulationLayers;
 
     flxInsulationLayers = new platform::Grid("flxInsulationLayers", f);
-    flxInsulationLayers->SetCols(5);
-    flxInsulationLayers->SetRows(4);
+    flxInsulationLayers->SetCols(kLayerGridColumns);
+    flxInsulationLayers->SetRows(kLayerGridMinRows);
     flxInsulationLayers->SetFixedRows(1);
     flxInsulationLayers->SetFixedCols(1);
     Place(flxInsulationLayers, kGridLeft, kGridTop, 7470, 2745);
@@ -335,19 +336,24 @@ void InsulationThicknessPage::CreateLayerGrid() {
 
 void InsulationThicknessPage::FormatLayerGrid() {
     platform::Grid* grid = flxInsulationLayers;
-    static const std::array<const char*, 5> heading = {"#", "Type", "Name", "Lock Thickness", "Thickness, Inches"};
-    static const std::array<Align, 5> align = {Align::Center, Align::Left, Align::Left, Align::Center, Align::Center};
-    for (int c = 0; c < 5; ++c) grid->SetTextMatrix(0, c, heading[c]);
+    static const std::array<const char*, kLayerGridColumns> heading = {"#", "Type", "Name", "Lock Thickness",
+                                                                       kDesignThicknessHeading};
+    static const std::array<Align, kLayerGridColumns> align = {Align::Center, Align::Left, Align::Left, Align::Center,
+                                                               Align::Center};
+    for (int c = 0; c < kLayerGridColumns; ++c) grid->SetTextMatrix(lgrHeadings, c, heading[c]);
     // The narrow lock and thickness headings take two lines of the tall heading row.
     grid->setWordWrap(true);
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kLayerGridColumns; ++c) {
         grid->SetColWidth(c, kLayerColWidth[c]);
         grid->SetColAlignment(c, align[c]);
     }
     grid->SetRowHeight(0, kHeadingRowHeight);
     grid->SetRowHeightMin(kRowHeightMin);
-    // Lock and thickness mean nothing on the base-metal and jacket rows.
-    for (auto [row, col] : {std::pair{1, 3}, std::pair{1, 4}, std::pair{3, 3}, std::pair{3, 4}}) {
+    // Lock and thickness mean nothing on the base-metal and jacket rows (of
+    // the design's one layer).
+    constexpr int jacket = JacketRow(kLayerGridMinRows);
+    for (auto [row, col] : {std::pair{int{lgrBaseMetal}, int{lgcLock}}, std::pair{int{lgrBaseMetal}, int{lgcThickness}},
+                            std::pair{jacket, int{lgcLock}}, std::pair{jacket, int{lgcThickness}}}) {
         grid->SetRow(row);
         grid->SetCol(col);
         grid->SetCellBackColor(QColor(224, 224, 224));
@@ -362,7 +368,7 @@ platform::PictureBox* InsulationThicknessPage::LoadDropDownButton(int index) {
     button->show();
     button->raise();
     grid->SetRow(index);
-    grid->SetCol(2);
+    grid->SetCol(lgcMaterial);
     const int32_t top = PixelsToTwips(grid->y()) + kHeadingRowHeight + (index - 1) * kRowHeightMin;
     const int32_t left =
         PixelsToTwips(grid->x()) + grid->CellLeft() + grid->CellWidth() - PixelsToTwips(button->width());

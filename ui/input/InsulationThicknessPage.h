@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "app/InsulationPageValue.h"
 #include "platform/ComboBox.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
@@ -52,6 +53,10 @@ public:
     // Connects the handlers of the calculation type, geometry, sizing
     // standard, fuel, process temperature and humidity inputs.
     void Attach(InputPageContext context);
+
+    // The page's fields as shown, for the calculation, the audit record and
+    // the job file.
+    InsulationPageValue Value() const;
 
     void cboInsulationThicknessCalculationType_Click();
     void cboSurfaceGeometries_Click();

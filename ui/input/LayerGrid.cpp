@@ -18,20 +18,22 @@ using platform::TwipsToPixels;
 
 namespace {
 
-constexpr int kBaseMetalRow = 1;
-constexpr int kFirstLayerRow = 2;
-constexpr int kTypeCol = 1;
-constexpr int kMaterialCol = 2;
-constexpr int kLockCol = 3;
-constexpr int kThicknessCol = 4;
-// Heading, base metal, five layers, jacket.
-constexpr int kMaxRows = 8;
-constexpr int kMinRows = 4;
+constexpr int kBaseMetalRow = lgrBaseMetal;
+constexpr int kFirstLayerRow = lgrFirstLayer;
+constexpr int kNumberCol = lgcNumber;
+constexpr int kTypeCol = lgcType;
+constexpr int kMaterialCol = lgcMaterial;
+constexpr int kLockCol = lgcLock;
+constexpr int kThicknessCol = lgcThickness;
+constexpr int kMaxRows = kLayerGridMaxRows;
+constexpr int kMinRows = kLayerGridMinRows;
 constexpr int kInterfaceTemperatures = 3;
 constexpr int kEnter = 13;
 
-constexpr const char* kInsulation = "Insulation";
-constexpr const char* kJacketMaterial = "Jacket Material";
+constexpr const char* kInsulation = kInsulationType;
+constexpr const char* kJacketMaterial = kJacketMaterialType;
+constexpr const char* kFix = kFixText;
+constexpr const char* kVary = kVaryText;
 
 constexpr const char* kTooManyLayersMessage = "You may not have more than five layers.";
 constexpr const char* kBaseLayerMessage = "You may not remove the base material layer.";
@@ -102,7 +104,7 @@ void LayerGrid::HideList(platform::ComboBox& list) {
 }
 
 bool LayerGrid::IsInsulationMaterialCell(int row, int col) const {
-    return col == kMaterialCol && row >= kFirstLayerRow && row <= mPage.flxInsulationLayers->Rows() - 2;
+    return col == kMaterialCol && row >= kFirstLayerRow && row <= LastLayerRow(mPage.flxInsulationLayers->Rows());
 }
 
 void LayerGrid::GridClickedByUser() {
@@ -130,12 +132,12 @@ void LayerGrid::flxInsulationLayers_Click() {
         const int r = grid.Row();
         const int c = grid.Col();
         const int rows = grid.Rows();
-        const bool layerRow = r > kBaseMetalRow && r < rows - 1;
+        const bool layerRow = r > kBaseMetalRow && r < JacketRow(rows);
         if (c == kMaterialCol && r > 0) {
             OpenList(r, c);
         } else if (layerRow && c == kLockCol &&
                    mPage.cboInsulationThicknessCalculationType->ListIndex() != kInterfaceTemperatures) {
-            if (r == rows - 2) ToggleLock(r);
+            if (r == LastLayerRow(rows)) ToggleLock(r);
         } else if (layerRow && c == kThicknessCol && grid.TextMatrix(r, kLockCol) == kFix) {
             OpenThicknessBox(r);
         }
@@ -221,7 +223,7 @@ void LayerGrid::cboBaseMetals_Click() {
 void LayerGrid::cboJacketMaterials_Click() {
     Silently([this] {
         platform::Grid& grid = *mPage.flxInsulationLayers;
-        if (!Loading()) grid.SetTextMatrix(grid.Rows() - 1, kMaterialCol, mPage.cboJacketMaterials->Text());
+        if (!Loading()) grid.SetTextMatrix(JacketRow(grid.Rows()), kMaterialCol, mPage.cboJacketMaterials->Text());
         ShowDropDowns();
     });
 }
@@ -280,14 +282,14 @@ void LayerGrid::cmdAddLayer_Click() {
             platform::MsgBox(kTooManyLayersMessage);
             return;
         }
-        grid.AddItem(std::to_string(grid.Rows() - 2), grid.Rows() - 1);
+        grid.AddItem(std::to_string(grid.Rows() - 2), JacketRow(grid.Rows()));
         const int rows = grid.Rows();
         const std::string thickness = DefaultThickness();
-        for (int r = kFirstLayerRow; r <= rows - 2; ++r) {
+        for (int r = kFirstLayerRow; r <= LastLayerRow(rows); ++r) {
             grid.SetTextMatrix(r, kLockCol, kFix);
             if (grid.TextMatrix(r, kThicknessCol).empty()) grid.SetTextMatrix(r, kThicknessCol, thickness);
         }
-        const int added = rows - 2;
+        const int added = LastLayerRow(rows);
         grid.SetTextMatrix(added, kTypeCol, kInsulation);
         grid.SetTextMatrix(added, kMaterialCol, mPage.cboInsulation->List(0));
         if (mPage.cboInsulationThicknessCalculationType->ListIndex() == kInterfaceTemperatures) {
@@ -297,7 +299,7 @@ void LayerGrid::cmdAddLayer_Click() {
             grid.SetTextMatrix(added, kLockCol, kVary);
             grid.SetTextMatrix(added, kThicknessCol, "");
         }
-        LoadDropDownButton(rows - 1);
+        LoadDropDownButton(JacketRow(rows));
     });
 }
 
@@ -309,7 +311,7 @@ void LayerGrid::cmdDelete_Click() {
             platform::MsgBox(kBaseLayerMessage);
             return;
         }
-        if (r == grid.Rows() - 1) {
+        if (r == JacketRow(grid.Rows())) {
             platform::MsgBox(kJacketLayerMessage);
             return;
         }
@@ -317,9 +319,10 @@ void LayerGrid::cmdDelete_Click() {
             platform::MsgBox(kLastLayerMessage);
             return;
         }
-        mPage.picDropDown.Unload(grid.Rows() - 1);
+        mPage.picDropDown.Unload(JacketRow(grid.Rows()));
         grid.RemoveItem(r);
-        for (int i = kFirstLayerRow; i <= grid.Rows() - 2; ++i) grid.SetTextMatrix(i, 0, std::to_string(i - 1));
+        for (int i = kFirstLayerRow; i <= LastLayerRow(grid.Rows()); ++i)
+            grid.SetTextMatrix(i, kNumberCol, std::to_string(i - 1));
     });
 }
 

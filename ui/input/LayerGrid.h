@@ -1,22 +1,15 @@
 #pragma once
 // The editors of the insulation layer grid: the three material lists, the
 // thickness box and the drop-down buttons laid over the grid's cells, and the
-// Add and Delete buttons beside it.
-//
-// Row layout (the calculation, the job files, the audit record and the unit
-// switch read it by row and column): row 1 the base metal, rows 2 to Rows-2
-// the insulation layers innermost first, the last row the jacket. Column 2
-// holds the material: a base metal's or insulation's name, or the jacket
-// list's text (emittance in shortest form, a blank, the name).
+// Add and Delete buttons beside it. The grid's rows, columns and cell texts
+// are those of model/LayerRows.h.
 
 #include <functional>
 #include <string>
 
-namespace lagwell {
+#include "model/LayerRows.h"
 
-// A fixed layer's default thickness: the two texts stand for each other on a
-// unit switch rather than for their exact equivalents.
-inline std::string DefaultFixedThickness(bool si) { return si ? "40.0" : "1.5"; }
+namespace lagwell {
 
 class CApplication;
 class InsulationThicknessPage;
@@ -26,9 +19,6 @@ class ComboBox;
 
 class LayerGrid {
 public:
-    static constexpr const char* kFix = "Fix";
-    static constexpr const char* kVary = "Vary";
-
     explicit LayerGrid(InsulationThicknessPage& page) : mPage(page) {}
     LayerGrid(const LayerGrid&) = delete;
     LayerGrid& operator=(const LayerGrid&) = delete;

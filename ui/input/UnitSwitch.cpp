@@ -1,5 +1,4 @@
 #include "ui/input/UnitSwitch.h"
-#include "ui/input/LayerGrid.h"
 
 #include "model/FuelUnits.h"
 
@@ -16,6 +15,7 @@
 
 #include "app/CApplication.h"
 #include "model/EngineError.h"
+#include "model/LayerRows.h"
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
@@ -155,7 +155,7 @@ void UnitSwitch::WriteCaptions(bool si) {
 
     if (mContext.LoadPipeSizes) mContext.LoadPipeSizes();
 
-    p.flxInsulationLayers->SetTextMatrix(0, 4, std::string("Thickness,\r") + (si ? "mm" : "Inches"));
+    p.flxInsulationLayers->SetTextMatrix(lgrHeadings, lgcThickness, ThicknessHeading(si));
 
     WriteFuelCaptions(si);
 
@@ -217,15 +217,15 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
 
     platform::Grid& grid = *p.flxInsulationLayers;
     const int rows = grid.Rows();
-    for (int r = 2; r <= rows - 2; ++r) {
+    for (int r = lgrFirstLayer; r <= LastLayerRow(rows); ++r) {
         std::string text;
         try {
-            text = Thickness(grid.TextMatrix(r, 4), si);
+            text = Thickness(grid.TextMatrix(r, lgcThickness), si);
         } catch (const std::exception&) {
             if (write) throw;
             throw Refusal("the thickness of Insulation Layer " + std::to_string(r - 1));
         }
-        if (write) grid.SetTextMatrix(r, 4, text);
+        if (write) grid.SetTextMatrix(r, lgcThickness, text);
     }
 
     auto fuelHeat = [si](int position, float heat) {

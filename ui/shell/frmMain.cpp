@@ -12,6 +12,7 @@
 
 #include "app/CApplication.h"
 #include "calc/ResultsPage.h"
+#include "model/LayerRows.h"
 #include "platform/ComboBox.h"
 #include "platform/Services.h"
 #include "report/frmViewReport.h"
@@ -24,6 +25,7 @@
 #include "ui/library/FuelTypesPage.h"
 #include "ui/library/InsulationMaterialPage.h"
 #include "ui/library/JacketMaterialsPage.h"
+#include "ui/library/LibraryEditor.h"
 #include "ui/library/UserInformationPage.h"
 #include "ui/shell/Placement.h"
 #include "ui/shell/Settings.h"
@@ -64,36 +66,6 @@ QAction* AddSeparator(QMenu* menu, const char* name) {
     QAction* action = menu->addSeparator();
     action->setObjectName(name);
     return action;
-}
-
-// The input page's controls that the calculation run reads.
-CalculationInputs CalculationInputsOf(InsulationThicknessPage& page) {
-    CalculationInputs in;
-    in.cboInsulationThicknessCalculationType = page.cboInsulationThicknessCalculationType;
-    in.cboSurfaceGeometries = page.cboSurfaceGeometries;
-    in.cboSystemUnits = page.cboSystemUnits;
-    in.cboPipeSize = page.cboPipeSize;
-    in.cboFuelType = page.cboFuelType;
-    in.cboBaseMetals = page.cboBaseMetals;
-    in.cboJacketMaterials = page.cboJacketMaterials;
-    in.txtProcessTemp = page.txtProcessTemp;
-    in.txtAmbientTemp = page.txtAmbientTemp;
-    in.txtWindSpeed = page.txtWindSpeed;
-    in.txtMaxSurfaceTemp = page.txtMaxSurfaceTemp;
-    in.txtHeatFlowLimit = page.txtHeatFlowLimit;
-    in.txtHoursPerYear = page.txtHoursPerYear;
-    in.txtDuctWidth = page.txtDuctWidth;
-    in.txtDuctDepth = page.txtDuctDepth;
-    in.txtItemDescription = page.txtItemDescription;
-    in.txtRelativeHumidity = page.txtRelativeHumidity;
-    in.txtDewPoint = page.txtDewPoint;
-    in.txtHeatContent = page.txtHeatContent;
-    in.txtFuelCost = page.txtFuelCost;
-    in.txtConversionEfficiency = page.txtConversionEfficiency;
-    in.lblHeatContentUnit = page.lblHeatContent[1];
-    in.lblFuelCostUnit = page.lblFuelCost[1];
-    in.flxInsulationLayers = page.flxInsulationLayers;
-    return in;
 }
 
 }  // namespace
@@ -324,6 +296,17 @@ void frmMain::CreatePages() {
     for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{mInsulationMaterialPage, mFuelTypesPage,
                                                                          mJacketMaterialsPage, mBaseMetalsPage})
         page->Attach([this]() -> CApplication& { return *mcApplication(); });
+    LibraryEditorContext editing;
+    editing.Application = [this]() -> CApplication& { return *mcApplication(); };
+    editing.RefillLists = [this] {
+        mbLoading = true;
+        LoadDropdowns();
+        mbLoading = false;
+    };
+    editing.ShowModal = [this](QDialog& dialog) { ShowModal(dialog); };
+    editing.DialogParent = this;
+    mLibraryEditor = std::make_unique<LibraryEditor>(*mInsulationMaterialPage, *mFuelTypesPage, *mJacketMaterialsPage,
+                                                     *mBaseMetalsPage, std::move(editing));
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
                             [this](bool si) { wizard::WriteUnitCaptions(*mReportWizard, *mcApplication(), si); },
@@ -333,16 +316,16 @@ void frmMain::CreatePages() {
                             mnuUnitsSI};
     mUnitSwitch = std::make_unique<UnitSwitch>(std::move(units));
     mResultsPage->mAuditFile.Attach({[this]() -> CApplication& { return *mcApplication(); }, &CommonDialog1,
-                                     msProgramFolder, mInputPage->txtItemDescription,
-                                     mInputPage->txtConversionEfficiency, mInputPage->flxInsulationLayers});
+                                     msProgramFolder, [this] { return mInputPage->Value(); }});
     CalculationContext calculation;
     calculation.Application = [this]() -> CApplication& { return *mcApplication(); };
     calculation.CurrentCategory = [this] { return mlCurrentCategory; };
     calculation.CurrentMenuItem = [this] { return mlCurrentMenuItem; };
+    calculation.InputPage = [this] { return mInputPage->Value(); };
     calculation.ShowPage = [this](int16_t page) { ShowPage(page); };
-    calculation.cmdBack = cmdBack[6];
+    calculation.EnableBack = [this] { cmdBack[6]->SetEnabled(true); };
     calculation.CreateThicknessTable = [this] { CreateThicknessTable(); };
-    mResultsPage->mCalculation.Attach(CalculationInputsOf(*mInputPage), std::move(calculation));
+    mResultsPage->mCalculation.Attach(std::move(calculation));
     cmdShowReport->OnClick = [this] { mResultsPage->mCalculation.cmdShowReport_Click(); };
     mUserInformationPage->cmdSave->OnClick = [this] { mnuEditSaveAsDefault_Click(); };
 
@@ -449,12 +432,12 @@ void frmMain::FillLibraryGrids() {
 void frmMain::LabelLayerGrid() {
     platform::Grid& grid = *mInputPage->flxInsulationLayers;
     const int rows = grid.Rows();
-    grid.SetTextMatrix(1, 1, "Base Metal");
-    for (int r = 2; r <= rows - 2; ++r) {
-        grid.SetTextMatrix(r, 0, std::to_string(r - 1));
-        grid.SetTextMatrix(r, 1, "Insulation");
+    grid.SetTextMatrix(lgrBaseMetal, lgcType, kBaseMetalType);
+    for (int r = lgrFirstLayer; r <= LastLayerRow(rows); ++r) {
+        grid.SetTextMatrix(r, lgcNumber, std::to_string(r - 1));
+        grid.SetTextMatrix(r, lgcType, kInsulationType);
     }
-    grid.SetTextMatrix(rows - 1, 1, "Jacket Material");
+    grid.SetTextMatrix(JacketRow(rows), lgcType, kJacketMaterialType);
 }
 
 void frmMain::CheckStartupSettings() {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "job/JobFile.h"
 #include "platform/CommonDialog.h"
@@ -26,6 +27,10 @@ class QStatusBar;
 
 namespace lagwell {
 
+namespace platform {
+class ComboBox;
+}
+
 class CApplication;
 class InsulationThicknessPage;
 class ResultsPage;
@@ -35,6 +40,7 @@ class InsulationMaterialPage;
 class FuelTypesPage;
 class JacketMaterialsPage;
 class BaseMetalsPage;
+class LibraryEditor;
 class UnitSwitch;
 
 // What the window takes from outside; tests give their own.
@@ -78,6 +84,13 @@ public:
     void ResizeControls();
 
     void ShowModal(QDialog& dialog);
+
+    // The entries a library list showed at its last fill, by item, and
+    // whether a delete took its choice away.
+    struct ListedEntries {
+        std::vector<std::weak_ptr<const void>> Items;
+        bool Withdrawn = false;
+    };
 
     // Left panel: category buttons and menu panels.
     platform::PictureBox* picLeft = nullptr;
@@ -231,6 +244,8 @@ private:
     std::string msProgramFolder;
     std::shared_ptr<CApplication> mApplication;
     std::unique_ptr<UnitSwitch> mUnitSwitch;
+    std::unique_ptr<LibraryEditor> mLibraryEditor;
+    std::map<const platform::ComboBox*, ListedEntries> mListedEntries;
     bool mbLoaded = false;
     bool mbThicknessTableRunning = false;
 };

@@ -14,6 +14,7 @@
 
 #include "app/CApplication.h"
 #include "model/EngineError.h"
+#include "model/LayerRows.h"
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "platform/PlatformError.h"
@@ -34,11 +35,9 @@ using job::kElements;
 constexpr const char* kJobFilter = "Lagwell File (*.lgw) | *.lgw";
 constexpr const char* kJobExtension = ".lgw";
 constexpr const char* kNewJobName = "NewJob.lgw";
-constexpr const char* kBaseMetalType = "Base Metal";
-constexpr const char* kInsulationType = "Insulation";
-constexpr const char* kJacketType = "Jacket Material";
+constexpr const char* kJacketType = kJacketMaterialType;
 constexpr int kGeometryOfTable = 6;  // "Insulation Thickness Table"
-constexpr int kMaterialCol = 2;
+constexpr int kMaterialCol = lgcMaterial;
 
 // The controls of one element: a text box, a list, or an option button with
 // the partner that the pair's other value selects.

@@ -1,7 +1,10 @@
 // The library drop-down lists and the pipe and tube size list.
 
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/CApplication.h"
 #include "model/NumberText.h"
@@ -21,18 +24,32 @@ void Empty(platform::ComboBox& list) {
 
 // Refills a library list with the entries shown, each item carrying its
 // entry's position in the collection, and puts the selection back at its old
-// position when that still exists (else at the first item).
+// position when that still exists (else at the first item). A list whose
+// chosen entry was deleted keeps no choice instead of sliding to a neighbour,
+// and keeps none through later refills until a choice is made, so the next
+// calculation asks for one.
 template <class T>
 void FillLibraryList(platform::ComboBox& list, const Collection<T>& entries,
-                     const std::function<bool(const T&)>& listed, const std::function<std::string(const T&)>& text) {
+                     const std::function<bool(const T&)>& listed, const std::function<std::string(const T&)>& text,
+                     frmMain::ListedEntries& shown) {
     const int old = list.ListIndex();
-    Empty(list);
-    for (int32_t i = 1; i <= entries.Count(); ++i) {
-        const T& entry = *entries.Item(i);
-        if (!listed(entry)) continue;
-        const int index = list.AddItem(text(entry));
-        list.SetItemData(index, i);
+    if (old >= 0) shown.Withdrawn = false;
+    if (old >= 0 && static_cast<size_t>(old) < shown.Items.size()) {
+        const std::shared_ptr<const void> chosen = shown.Items[static_cast<size_t>(old)].lock();
+        shown.Withdrawn = !chosen || std::none_of(entries.begin(), entries.end(), [&](const auto& entry) {
+            return static_cast<const void*>(entry.get()) == chosen.get();
+        });
     }
+    Empty(list);
+    shown.Items.clear();
+    for (int32_t i = 1; i <= entries.Count(); ++i) {
+        const auto& entry = entries.Item(i);
+        if (!listed(*entry)) continue;
+        const int index = list.AddItem(text(*entry));
+        list.SetItemData(index, i);
+        shown.Items.emplace_back(entry);
+    }
+    if (shown.Withdrawn) return;
     list.SetListIndex(old == -1 || old > list.ListCount() - 1 ? 0 : old);
 }
 
@@ -58,21 +75,27 @@ void frmMain::LoadDropdowns() {
 
         FillLibraryList<CSurfaceGeometry>(
             *input.cboSurfaceGeometries, *app.SurfaceGeometries, [](const CSurfaceGeometry&) { return true; },
-            NameOf<CSurfaceGeometry>);
-        FillLibraryList<CInsulation>(*input.cboInsulation, *app.Insulations, IsActive<CInsulation>,
-                                     NameOf<CInsulation>);
+            NameOf<CSurfaceGeometry>, mListedEntries[input.cboSurfaceGeometries]);
+        FillLibraryList<CInsulation>(*input.cboInsulation, *app.Insulations, IsActive<CInsulation>, NameOf<CInsulation>,
+                                     mListedEntries[input.cboInsulation]);
         FillLibraryList<CInsulation>(*wizard.cboReportInsulationMaterials, *app.Insulations, IsActive<CInsulation>,
-                                     NameOf<CInsulation>);
+                                     NameOf<CInsulation>, mListedEntries[wizard.cboReportInsulationMaterials]);
         FillLibraryList<CInsulation>(*wizard.cboReportExistingInsulationMaterials, *app.Insulations,
-                                     IsActive<CInsulation>, NameOf<CInsulation>);
-        FillLibraryList<CFuel>(*input.cboFuelType, *app.Fuels, IsActive<CFuel>, NameOf<CFuel>);
-        FillLibraryList<CFuel>(*wizard.cboReportFuels, *app.Fuels, IsActive<CFuel>, NameOf<CFuel>);
+                                     IsActive<CInsulation>, NameOf<CInsulation>,
+                                     mListedEntries[wizard.cboReportExistingInsulationMaterials]);
+        FillLibraryList<CFuel>(*input.cboFuelType, *app.Fuels, IsActive<CFuel>, NameOf<CFuel>,
+                               mListedEntries[input.cboFuelType]);
+        FillLibraryList<CFuel>(*wizard.cboReportFuels, *app.Fuels, IsActive<CFuel>, NameOf<CFuel>,
+                               mListedEntries[wizard.cboReportFuels]);
         FillLibraryList<CJacketMaterial>(
             *input.cboJacketMaterials, *app.JacketMaterials, IsActive<CJacketMaterial>,
-            [](const CJacketMaterial& jacket) { return NumberText(jacket.Emittance) + " " + jacket.Name; });
+            [](const CJacketMaterial& jacket) { return NumberText(jacket.Emittance) + " " + jacket.Name; },
+            mListedEntries[input.cboJacketMaterials]);
         FillLibraryList<CJacketMaterial>(*wizard.cboReportJacketMaterials, *app.JacketMaterials,
-                                         IsActive<CJacketMaterial>, NameOf<CJacketMaterial>);
-        FillLibraryList<CBaseMetal>(*input.cboBaseMetals, *app.BaseMetals, IsActive<CBaseMetal>, NameOf<CBaseMetal>);
+                                         IsActive<CJacketMaterial>, NameOf<CJacketMaterial>,
+                                         mListedEntries[wizard.cboReportJacketMaterials]);
+        FillLibraryList<CBaseMetal>(*input.cboBaseMetals, *app.BaseMetals, IsActive<CBaseMetal>, NameOf<CBaseMetal>,
+                                    mListedEntries[input.cboBaseMetals]);
 
         LoadPipeSizes();
 

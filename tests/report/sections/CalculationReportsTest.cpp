@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "report/ShortReport.h"
 #include "report/ThicknessTable.h"
 #include "report/frmViewReport.h"
+#include "tests/report/sections/OfficeText.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace lagwell;
@@ -244,4 +246,32 @@ TEST_F(CalculationReportsTest, ThicknessTableFailureShowsOneMessageAndClosesTheP
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->objectName() == "frmProgress" && w->isVisible());
     EXPECT_TRUE(mWindow->cmdShowReport->isEnabled());
     EXPECT_TRUE(mWindow->mnuFileExportReport->isEnabled() || !mWindow->mnuFileCalculate->isEnabled());
+}
+
+// The thickness table and the short report as a word processor opens them.
+TEST_F(CalculationReportsTest, WordProcessorOpensTheTableAndTheShortReport) {
+    if (!test::HaveOffice()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+    Input().txtMaxSurfaceTemp->SetText("1300");
+    mWindow->cmdShowReport->click();
+    std::string pdf = test::OfficeText(Path("NewTable.rtf"));
+    EXPECT_NE(pdf.find("INSULATION THICKNESS TABLE"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Size   200 \xC2\xB0"
+                       "F"),
+              std::string::npos)
+        << pdf;
+    EXPECT_NE(pdf.find("1200 \xC2\xB0"
+                       "F"),
+              std::string::npos)
+        << pdf;
+    EXPECT_TRUE(std::regex_search(pdf, std::regex("Bare +Bare +Bare"))) << pdf;
+
+    Input().cboInsulationThicknessCalculationType->SetListIndex(0);
+    Input().txtMaxSurfaceTemp->SetText("140");
+    mServices.FileDialogs.Answers = {Path("short.rtf")};
+    mWindow->mnuFileExportReport_Click();
+    pdf = test::OfficeText(Path("short.rtf"));
+    EXPECT_NE(pdf.find("Personnel Protection Thickness:"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("North {East} Ltd"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Bare"), std::string::npos) << pdf;
 }

@@ -19,6 +19,10 @@ protected:
     ReportWizardButtonsTest() {
         std::filesystem::copy_file(LAGWELL_SOURCE_DIR "/data/FEAratio.dta", Folder() + "/FEAratio.dta",
                                    std::filesystem::copy_options::overwrite_existing);
+        for (const auto& entry : std::filesystem::directory_iterator(LAGWELL_SOURCE_DIR "/data"))
+            if (entry.path().extension() == ".rtf")
+                std::filesystem::copy_file(entry.path(), Folder() + "/" + entry.path().filename().string(),
+                                           std::filesystem::copy_options::overwrite_existing);
         Report().msProgramFolder = Folder();
         Report().msPath = Folder() + "/NewJob.rtf";
         Wizard().txtProjectNumber->SetText("P-1");

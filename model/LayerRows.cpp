@@ -1,0 +1,57 @@
+#include "model/LayerRows.h"
+
+#include <utility>
+
+namespace lagwell {
+
+std::string ThicknessHeading(bool si) { return std::string("Thickness,\r") + (si ? "mm" : "Inches"); }
+
+std::string DefaultFixedThickness(bool si) { return si ? "40.0" : "1.5"; }
+
+const std::string& LayerRow::Cell(int column) const {
+    static const std::string kNone;
+    switch (column) {
+    case lgcNumber:
+        return Number;
+    case lgcType:
+        return Type;
+    case lgcMaterial:
+        return Material;
+    case lgcLock:
+        return Lock;
+    case lgcThickness:
+        return Thickness;
+    default:
+        return kNone;
+    }
+}
+
+void LayerRow::SetCell(int column, std::string text) {
+    switch (column) {
+    case lgcNumber:
+        Number = std::move(text);
+        break;
+    case lgcType:
+        Type = std::move(text);
+        break;
+    case lgcMaterial:
+        Material = std::move(text);
+        break;
+    case lgcLock:
+        Lock = std::move(text);
+        break;
+    case lgcThickness:
+        Thickness = std::move(text);
+        break;
+    default:
+        break;
+    }
+}
+
+int LayerRows::VaryRow() const {
+    for (int r = lgrFirstLayer; r <= LastLayerRow(Count()); ++r)
+        if ((*this)[r].IsVaried()) return r;
+    return -1;
+}
+
+}  // namespace lagwell

@@ -1,0 +1,301 @@
+// The report's sections over the shipped library: which pages a run writes,
+// their page numbers, cells and units, and what a failing section does.
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CApplication.h"
+#include "model/FuelUnits.h"
+#include "model/NumberText.h"
+#include "model/modConversion.h"
+#include "platform/FakeServices.h"
+#include "platform/RichText.h"
+#include "report/CReport.h"
+#include "report/ReportSections.h"
+#include "report/ReportText.h"
+#include "tests/report/sections/OfficeText.h"
+
+namespace lagwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDeg = "\xC2\xB0";
+
+ReportSurfaces Only(std::initializer_list<int> surfaces) {
+    ReportSurfaces selection;
+    for (int s : surfaces) selection.Checked[static_cast<size_t>(s - 1)] = true;
+    return selection;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+class ReportSectionsTest : public ::testing::Test {
+protected:
+    ReportSectionsTest() {
+        for (const auto& entry : fs::directory_iterator(fs::path(LAGWELL_SOURCE_DIR) / "data"))
+            if (entry.path().extension() == ".rtf")
+                fs::copy_file(entry.path(), fs::path(Folder()) / entry.path().filename());
+        mApp = std::make_unique<CApplication>();
+        const std::string failure = mApp->LoadConfigurationFile(LAGWELL_SOURCE_DIR "/data/TarvoConfig.xml");
+        if (!failure.empty()) throw std::runtime_error(failure);
+        CReport& r = Report();
+        r.mParent = mApp.get();
+        r.msProgramFolder = Folder();
+        r.msPath = Folder() + "/NewJob.rtf";
+        r.msCompanyName = "North {East} Ltd";  // 16 characters: 32 blanks
+        r.msAddress = "C:\\jobs";
+        r.msProjectName = "Boiler house";
+        r.msProjectNumber = "P-17";
+        r.msDate = "01/02/2026";
+        r.mFuel = mApp->Fuels->Item(1);
+        r.msngFuelPrice = 5.0f;
+        r.msngFuelHeatingValue = 1031.0f;
+        r.msngFuelEfficiency = 80.0f;
+        r.mInsulationMaterial = mApp->Insulations->Item(1);
+        r.mExistingInsulationMaterial = mApp->Insulations->Item(1);
+        r.mJacketMaterial = mApp->JacketMaterials->Item(1);
+        r.mBaseMetal = mApp->BaseMetals->Item(1);
+        r.msngInterestRate = 8.0f;
+        r.msngAnnualInflation = 4.0f;
+        r.msngTaxRate = 30.0f;
+        r.msngPlantDepreciationPeriod = 20.0f;
+        r.msngInsulationDepreciationPeriod = 15.0f;
+        r.msngOperatingHours = 8000.0f;
+        r.msngAverageTemp = 70.0f;
+        r.msngAverageWindSpeed = 5.0f;
+        r.msngReferenceThickness = 1.5f;
+        r.msngStartingTemp = 200.0f;
+        r.msngTempIncrement = 100.0f;
+        r.mlInstallationComplexity = 2;
+        r.msngInvestmentRate = 20.0f;
+        r.msngInsulationMaintenancePercent = 2.0f;
+        r.msngFuelMaintenancePercent = 5.0f;
+        r.msngLaborRate = 38.35f;
+        r.msngRegionalProductivityFactor = 100.0f;
+        for (int s : {5, 28}) {
+            SetCost(s, 1, 1.0f, 9.0f);
+            SetCost(s, 2, 1.5f, 12.3f);
+            SetCost(s, 3, 2.0f, 0.0f);  // no system
+            SetCost(s, 13, 3.0f, 30.0f);
+        }
+    }
+
+    std::string Folder() const { return mDir.path().toStdString(); }
+    CReport& Report() { return *mApp->Report; }
+
+    void SetCost(int s, int slot, float thickness, float cost) {
+        auto cell = std::make_shared<CThicknessCost>();
+        cell->Thickness = thickness;
+        cell->Cost = cost;
+        Report().CostData->SetCostData(s, slot, cell);
+    }
+
+    // Runs the report over the surfaces and reads the saved file back.
+    std::string Run(const ReportSurfaces& surfaces) {
+        mServices.Messages.Shown.clear();
+        EXPECT_TRUE(Report().CreateReport(mTarget, mFull, surfaces, mProgress)) << Messages();
+        platform::RichText saved;
+        saved.LoadFile(Report().msPath);
+        return saved.Text();
+    }
+    std::string Messages() const {
+        std::string all;
+        for (const std::string& m : mServices.Messages.Shown) all += m + "\n";
+        return all;
+    }
+    bool HasLine(const std::string& text, const std::string& line) {
+        for (const std::string& l : Lines(text))
+            if (l == line) return true;
+        return false;
+    }
+
+    platform::FakeServices mServices;
+    QTemporaryDir mDir;
+    std::unique_ptr<CApplication> mApp;
+    platform::RichText mTarget;
+    platform::RichText mFull;
+    NoReportProgress mProgress;
+};
+
+TEST(PollutantReduction, WorkedCase) {
+    EXPECT_EQ(FormatNumber(PollutantReduction(20.0f, 8000.0f, 80.0f, 117.0f), "0.0"), "23.4");
+    EXPECT_THROW(PollutantReduction(20.0f, 8000.0f, 0.0f, 117.0f), EngineError);
+}
+
+TEST_F(ReportSectionsTest, EconomicReportHasItsSectionsInOrderWithPagesFromThree) {
+    const std::string text = Run(Only({5, 28}));
+    const std::vector<std::string> headings = {"INSULATION ECONOMIC AND ENVIRONMENTAL REPORT", "GENERAL ECONOMIC DATA",
+                                               "Surface 5: Horizontal Cylinder", "Surface 28: Top of Tank or Duct   ",
+                                               "DISCLAIMER"};
+    size_t at = 0;
+    for (const std::string& heading : headings) {
+        const size_t found = text.find(heading, at);
+        ASSERT_NE(found, std::string::npos) << heading;
+        at = found;
+    }
+    EXPECT_NE(text.find("Page 3\r\n" + std::string(65, '-')), std::string::npos);
+    EXPECT_NE(text.find("Page 4\r\n" + std::string(65, '-')), std::string::npos);
+    EXPECT_EQ(text.find("Page 5"), std::string::npos);
+    EXPECT_EQ(Count(text, std::string(32, ' ') + "North {East} Ltd\r\n"), 4u);  // cover, general, two pages
+    EXPECT_NE(text.find("C:\\jobs"), std::string::npos);
+    EXPECT_NE(text.find("Project Number:    P-17"), std::string::npos);
+    EXPECT_NE(text.find("Pipe Size = 1.5 inches"), std::string::npos);
+    EXPECT_NE(text.find("Average Ambient Temperature:      70 " + kDeg + "F"), std::string::npos);
+    EXPECT_NE(text.find("Payback Reference Thickness:      1.5 inches"), std::string::npos);
+    EXPECT_TRUE(HasLine(text, "  Process Temp.         200     300     400     500     600     700 " + kDeg + "F"))
+        << text;
+    EXPECT_EQ(text.find("<"), std::string::npos) << text.substr(text.find("<") - 40, 80);
+    // One character format: the saved report is plain text.
+    EXPECT_EQ(mFull.TextRTF().find("\\b "), std::string::npos);
+}
+
+TEST_F(ReportSectionsTest, EngineeringTableListsEveryCostedSystem) {
+    Report().mbIsEngineeringReport = true;
+    std::string text = Run(Only({5}));
+    EXPECT_TRUE(HasLine(text, std::string(16, ' ') + "Bare" + std::string(4, ' ') +
+                                  RightAligned(FormatNumber(Report().AnnualCost(0, 5), "0.00"), 8) +
+                                  RightAligned(FormatNumber(Report().Payback(0, 5), "0.00"), 9) +
+                                  RightAligned(FormatNumber(std::fabs(Report().HeatFlow(0, 5)), "0"), 8) +
+                                  RightAligned(FormatNumber(Report().SurfaceTemp(0, 5), "0"), 10)))
+        << text;
+    bool found = false;
+    for (const std::string& line : Lines(text))
+        if (line.rfind(std::string(13, ' ') + "1.5" + std::string(3, ' ') + "12.30", 0) == 0) found = true;
+    EXPECT_TRUE(found) << text;
+    EXPECT_EQ(text.find("   2.0   "), std::string::npos);  // its cost is 0
+    EXPECT_EQ(text.find("Double Layer"), std::string::npos);
+    EXPECT_NE(text.find(std::string(12, ' ') + "Triple Layer\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Operating Temp.:     200" + kDeg + "F"), std::string::npos);
+    EXPECT_NE(text.find("Loss"), std::string::npos);
+    EXPECT_NE(text.find("The economic thickness is a single layer "), std::string::npos) << text;
+
+    Report().mbIsNew = false;
+    Report().msngAverageTemp = 250.0f;  // warmer air than the pipe: a gain
+    text = Run(Only({5}));
+    EXPECT_NE(text.find(std::string(13, ' ') + "Do Nothing "), std::string::npos);
+    EXPECT_NE(text.find("Gain"), std::string::npos);
+}
+
+TEST_F(ReportSectionsTest, SIGeneralPageUsesTheInputPagesFuelUnits) {
+    Report().mbIsSI = true;
+    Report().mFuel = mApp->Fuels->Item(4);  // the solid fuel
+    Report().msngFuelPrice = 100.0f;
+    Report().msngFuelHeatingValue = 12500.0f;  // per pound
+    const std::string text = Run(Only({5}));
+    EXPECT_NE(text.find("Fuel Price:                       110.23 $/tonne"), std::string::npos) << text;
+    float heat = FuelValuesToSI(fpSolid, {12500.0f, 100.0f}).HeatContent;
+    EXPECT_NE(text.find("Heating Value:                    " + NumberText(RoundSignificant(heat)) + " J/tonne"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("21.1 " + kDeg + "C"), std::string::npos);
+    EXPECT_NE(text.find("Payback Reference Thickness:      38 mm"), std::string::npos);
+    EXPECT_NE(text.find("Pipe Size = 40 mm"), std::string::npos);  // NPS 1.5 is DN 40
+}
+
+TEST_F(ReportSectionsTest, EnvironmentalPagesCarryThePollutantReductions) {
+    Report().mbIsEnvironmentalReport = true;
+    Report().mbIsSI = true;  // these pages stay in English units
+    std::string text = Run(Only({5, 27}));
+    const auto& pollutants = Report().mFuel->Pollutants;
+    ASSERT_GT(pollutants.Count(), 0);
+    const auto& first = pollutants.Item(1);
+    std::string line = RightAligned(first->Name + " Reduction", 18);
+    for (int k = 1; k <= 6; ++k)
+        line += RightAligned(
+            FormatNumber(PollutantReduction(Report().Result(k, 8, 5), 8000.0f, 80.0f, first->Amount), "0.0"), 8);
+    EXPECT_TRUE(HasLine(text, line + " Lbs/lnft/yr")) << text;
+    EXPECT_NE(text.find(" Reduction"), std::string::npos);
+    EXPECT_NE(text.find(" Lbs/sqft/yr"), std::string::npos);  // the flat surface
+    EXPECT_NE(text.find("Pipe Size = " + NumberText(Report().SurfacePipeSize(5)) + " inches"), std::string::npos);
+    EXPECT_EQ(text.find(kDeg + "C", text.find("Surface 5:")), std::string::npos);  // the general page is SI
+
+    Report().mbIsEngineeringReport = true;
+    text = Run(Only({5}));
+    EXPECT_NE(
+        text.find(std::string(9, ' ') + "The reduction in " + first->Name + " is " +
+                  FormatNumber(PollutantReduction(Report().Result(1, 8, 5), 8000.0f, 80.0f, first->Amount), "0.0") +
+                  " Lbs/lnft/yr"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Operating Temp.:     200 " + kDeg + "F"), std::string::npos);
+}
+
+TEST_F(ReportSectionsTest, LongTextsNeverFailTheReport) {
+    Report().mbIsEnvironmentalReport = true;
+    Report().msCompanyName = std::string(90, 'c');
+    auto particulates = std::make_shared<CPollutant>();
+    particulates->Name = "Particulates";
+    particulates->Amount = 1.0f;
+    Report().mFuel->Pollutants.Add(particulates);
+    const std::string text = Run(Only({5}));
+    EXPECT_TRUE(mServices.Messages.Shown.empty()) << Messages();
+    EXPECT_NE(text.find("\r\n" + std::string(90, 'c') + "\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nParticulates Reduction"), std::string::npos);
+}
+
+TEST_F(ReportSectionsTest, AFailingSectionShowsItsMessage) {
+    fs::remove(fs::path(Folder()) / "DisclaimerTemplate.rtf");
+    EXPECT_FALSE(Report().CreateReport(mTarget, mFull, Only({5}), mProgress));
+    ASSERT_EQ(mServices.Messages.Shown.size(), 1u) << Messages();
+    EXPECT_EQ(mServices.Messages.Shown[0], "An error occured while appending the disclaimer.  53: File not found");
+
+    mServices.Messages.Shown.clear();
+    Report().mJacketMaterial = nullptr;
+    EXPECT_FALSE(Report().CreateReport(mTarget, mFull, Only({5}), mProgress));
+    ASSERT_FALSE(mServices.Messages.Shown.empty());
+}
+
+}  // namespace
+}  // namespace lagwell
+
+namespace lagwell {
+namespace {
+
+// The economic and the environmental report as a word processor opens them.
+TEST_F(ReportSectionsTest, WordProcessorOpensTheReports) {
+    if (!test::HaveOffice()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    Run(Only({5, 28}));
+    std::string pdf = test::OfficeText(Report().msPath);
+    for (const char* expected :
+         {"INSULATION ECONOMIC AND ENVIRONMENTAL REPORT", "GENERAL ECONOMIC DATA", "ECONOMIC THICKNESS OF INSULATION",
+          "DISCLAIMER", "North {East} Ltd", "C:\\jobs", "Surface 28: Top of Tank or Duct", "Page 4"})
+        EXPECT_NE(pdf.find(expected), std::string::npos) << expected << "\n" << pdf;
+    // pdftotext rebuilds the blanks between cells from their positions.
+    EXPECT_TRUE(std::regex_search(pdf, std::regex("Process Temp\\. +200 +300 +400 +500 +600 +700 \xC2\xB0"
+                                                  "F")))
+        << pdf;
+
+    Report().mbIsEnvironmentalReport = true;
+    Run(Only({5}));
+    pdf = test::OfficeText(Report().msPath);
+    EXPECT_NE(pdf.find("ECONOMIC THICKNESS AND EMISSION REDUCTION"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find(Report().mFuel->Pollutants.Item(1)->Name + " Reduction"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Lbs/lnft/yr"), std::string::npos) << pdf;
+}
+
+}  // namespace
+}  // namespace lagwell

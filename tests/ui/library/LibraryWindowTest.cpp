@@ -1,0 +1,233 @@
+// The library editor in the main window: the lists that follow an edit, the
+// layer grid it leaves alone, and the entries that outlive a restart.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/ResultsPage.h"
+#include "platform/ComboBox.h"
+#include "platform/Grid.h"
+#include "platform/TextBox.h"
+#include "tests/support/MainWindowFixture.h"
+#include "ui/library/LibraryForms.h"
+
+namespace lagwell {
+namespace {
+
+void Type(QDialog& d, const std::string& name, const std::string& text) {
+    auto* box = d.findChild<platform::TextBox*>(QString::fromStdString(name));
+    ASSERT_NE(box, nullptr) << name;
+    box->SetText(text);
+}
+void Choose(QDialog& d, const char* name, int index) {
+    auto* list = d.findChild<platform::ComboBox*>(name);
+    ASSERT_NE(list, nullptr) << name;
+    list->SetListIndex(index);
+}
+void Press(QWidget& w, const char* name) {
+    auto* button = w.findChild<platform::Button*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
+
+class LibraryWindow : public test::MainWindowFixture {
+protected:
+    LibraryWindow() {
+        CopyShippedLibrary();
+        Start();
+    }
+
+    // Like the fixture's start, but the test answers each dialog.
+    void Start() {
+        ShellEnvironment environment;
+        environment.ProgramFolder = Folder();
+        environment.ShowModal = [this](QDialog& dialog) {
+            mModals.push_back(dialog.objectName().toStdString());
+            if (user) user(dialog);
+        };
+        mWindow = std::make_unique<frmMain>(environment);
+        mWindow->Load();
+    }
+
+    platform::Grid& GridOf(const char* name) const { return *Find<platform::Grid>(name); }
+    // Selects the grid row whose ID cell reads id.
+    void SelectID(const char* grid, const std::string& id) {
+        platform::Grid& g = GridOf(grid);
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 0) == id) g.SetRow(r);
+        ASSERT_EQ(g.TextMatrix(g.Row(), 0), id);
+    }
+    std::vector<std::string> LayerCells() const {
+        std::vector<std::string> cells;
+        const platform::Grid& g = *Input().flxInsulationLayers;
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c) cells.push_back(g.TextMatrix(r, c));
+        return cells;
+    }
+
+    void AddBaseMetal(const std::string& name) {
+        user = [name](QDialog& d) {
+            Type(d, "txtName", name);
+            Choose(d, "cboActive", library::kActiveTrue);
+            Type(d, "txtEmittance", "0.4");
+            Press(d, "cmdApply");
+        };
+        Press(*mWindow, "cmdAddBaseMetal");
+    }
+    void AddFuel(const std::string& name) {
+        user = [name](QDialog& d) {
+            Type(d, "txtName", name);
+            Type(d, "txtCost", "2.5");
+            Type(d, "txtPollutantName(4)", "SO2");
+            Type(d, "txtPollutantAmount(4)", "0.25");
+            Press(d, "cmdApply");
+        };
+        Press(*mWindow, "cmdAddFuel");
+    }
+
+    std::function<void(QDialog&)> user;
+};
+
+TEST_F(LibraryWindow, DeletingTheChosenEntryLeavesItsListWithoutAChoice) {
+    AddBaseMetal("Nickel");
+    AddFuel("Propane");
+    platform::ComboBox& metals = *Input().cboBaseMetals;
+    platform::ComboBox& fuels = *Input().cboFuelType;
+    ASSERT_EQ(metals.ListCount(), 5);
+    ASSERT_EQ(metals.List(4), "Nickel");
+    metals.SetListIndex(4);
+    fuels.SetListIndex(5);
+    Wizard().cboReportFuels->SetListIndex(5);
+    ASSERT_EQ(Input().txtFuelCost->Text(), "2.50");
+    const std::string heatContent = Input().txtHeatContent->Text();
+    // The layer grid's cell keeps the deleted metal's name.
+    ASSERT_EQ(Input().flxInsulationLayers->TextMatrix(1, 2), "Nickel");
+    const std::vector<std::string> layers = LayerCells();
+    Messages().clear();
+
+    SelectID("flxBaseMetals", "5");
+    Press(*mWindow, "cmdDeleteBaseMetal");
+    SelectID("flxFuel", "6");
+    Press(*mWindow, "cmdDeleteFuel");
+
+    EXPECT_EQ(metals.ListCount(), 4);
+    EXPECT_EQ(metals.ListIndex(), -1);
+    EXPECT_EQ(fuels.ListCount(), 5);
+    EXPECT_EQ(fuels.ListIndex(), -1);
+    EXPECT_EQ(Wizard().cboReportFuels->ListIndex(), -1);
+    // No neighbour's values slid into the fuel boxes.
+    EXPECT_EQ(Input().txtFuelCost->Text(), "2.50");
+    EXPECT_EQ(Input().txtHeatContent->Text(), heatContent);
+    EXPECT_EQ(LayerCells(), layers);
+    // The metal list kept no choice through the fuel's refill too. Lists whose
+    // entry was not deleted keep their position.
+    EXPECT_EQ(Input().cboJacketMaterials->ListIndex(), 0);
+    EXPECT_TRUE(Messages().empty());
+
+    // The next calculation asks for a choice instead of using a neighbour.
+    mWindow->UpdateCategory(0);
+    Messages().clear();
+    mWindow->mnuFileCalculate_Click();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Please select a Base Metal."});
+}
+
+// The layer grid's current cell is an insulation cell, where a refill without
+// the loading flag would write the list's item and show its warnings.
+TEST_F(LibraryWindow, EveryOperationLeavesTheLayerGridAndItsCurrentCellAlone) {
+    platform::Grid& layers = *Input().flxInsulationLayers;
+    layers.SetRow(2);
+    layers.SetCol(2);
+    Input().txtProcessTemp->SetText("2000");
+    Input().cboInsulation->SetListIndex(3);
+    layers.SetTextMatrix(2, 2, "A material of the job");
+    const std::vector<std::string> before = LayerCells();
+    Messages().clear();
+
+    user = [](QDialog& d) {
+        Type(d, "txtName", "Board");
+        for (int i = 1; i <= 3; ++i) {
+            Type(d, "txtTemp(" + std::to_string(i) + ")", std::to_string(i * 100));
+            Type(d, "txtConductivity(" + std::to_string(i) + ")", "0.3");
+        }
+        Choose(d, "cboActive", library::kActiveTrue);
+        Press(d, "cmdApply");
+    };
+    Press(*mWindow, "cmdAddMaterial");
+    const std::string id = GridOf("flxInsulationMaterial").TextMatrix(GridOf("flxInsulationMaterial").Row(), 0);
+    user = [](QDialog& d) { Press(d, "cmdApply"); };
+    Press(*mWindow, "cmdEdit");
+    Press(*mWindow, "cmdActivateMaterial");
+    SelectID("flxInsulationMaterial", "1");
+    Press(*mWindow, "cmdActivateMaterial");
+    SelectID("flxInsulationMaterial", id);
+    Press(*mWindow, "cmdDeleteMaterial");
+
+    EXPECT_EQ(LayerCells(), before);
+    EXPECT_EQ(layers.Row(), 2);
+    EXPECT_EQ(layers.Col(), 2);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(mWindow->mbLoading);
+    // The deactivated system material left the lists.
+    EXPECT_EQ(Input().cboInsulation->ListCount(), App().Insulations->Count() - 1);
+}
+
+TEST_F(LibraryWindow, AddedEntriesOfEachKindSurviveARestart) {
+    user = [](QDialog& d) {
+        Type(d, "txtName", "Shop Board");
+        Choose(d, "cboActive", library::kActiveTrue);
+        Type(d, "txtMaxTemp", "650");
+        for (int i : {1, 2, 4}) {
+            Type(d, "txtTemp(" + std::to_string(i) + ")", std::to_string(i * 100));
+            Type(d, "txtConductivity(" + std::to_string(i) + ")", "0.2" + std::to_string(i));
+        }
+        Press(d, "cmdApply");
+    };
+    Press(*mWindow, "cmdAddMaterial");
+    AddFuel("Propane");
+    user = [](QDialog& d) {
+        Type(d, "txtName", "Painted Steel");
+        Type(d, "txtEmittance", "0.45");
+        Press(d, "cmdApply");
+    };
+    Press(*mWindow, "cmdAddJacket");
+    AddBaseMetal("Nickel");
+    const std::vector<std::string> grids = {"flxInsulationMaterial", "flxFuel", "flxJacket", "flxBaseMetals"};
+    std::map<std::string, std::vector<std::string>> added;
+    for (const std::string& grid : grids) {
+        platform::Grid& g = GridOf(grid.c_str());
+        for (int c = 0; c < g.Cols(); ++c) added[grid].push_back(g.TextMatrix(g.Rows() - 1, c));
+    }
+
+    mWindow->close();
+    mWindow.reset();
+    Start();
+
+    for (const std::string& grid : grids) {
+        SCOPED_TRACE(grid);
+        platform::Grid& g = GridOf(grid.c_str());
+        std::vector<std::string> last;
+        for (int c = 0; c < g.Cols(); ++c) last.push_back(g.TextMatrix(g.Rows() - 1, c));
+        // The fuel grid writes every cost with two decimals at start-up.
+        if (grid == "flxFuel") added[grid][4] = "2.50";
+        EXPECT_EQ(last, added[grid]);
+    }
+    const CInsulation& board = *App().Insulations->Item(App().Insulations->Count());
+    ASSERT_EQ(board.TemperaturePoints.Count(), 3);
+    EXPECT_EQ(board.TemperaturePoints.Item(3)->Row, 4);
+    EXPECT_EQ(board.TemperaturePoints.Item(3)->Conductivity, 0.24f);
+    const CFuel& propane = *App().Fuels->Item(App().Fuels->Count());
+    ASSERT_EQ(propane.Pollutants.Count(), 4);
+    EXPECT_EQ(propane.Pollutants.Item(4)->Name, "SO2");
+    EXPECT_EQ(Input().cboBaseMetals->List(4), "Nickel");
+    // The jacket was added inactive: the lists do not offer it.
+    EXPECT_EQ(Input().cboJacketMaterials->ListCount(), App().JacketMaterials->Count() - 1);
+}
+
+}  // namespace
+}  // namespace lagwell
