@@ -9,7 +9,9 @@ namespace lagwell {
 
 namespace {
 
-float Number(const std::string& text) { return checked::Single(ParseNumber(text)); }
+// A box beyond single precision holds no number: one that the run does not
+// use must not stop it, and the input checks refuse one that it does.
+float Number(const std::string& text) { return IsSingleNumber(text) ? checked::Single(ParseNumber(text)) : 0.0f; }
 
 void ReadConditions(CHeatLossCalculator& calc, const InsulationPageValue& page, bool si) {
     const auto temperature = [si](const std::string& text) { return si ? CelsiusToFahrenheit(text) : Number(text); };
@@ -19,7 +21,7 @@ void ReadConditions(CHeatLossCalculator& calc, const InsulationPageValue& page, 
         si ? WattsPerSquareMeterToBtuPerHourSquareFoot(page.HeatFlowLimit) : Number(page.HeatFlowLimit);
     calc.ProcessTemp = temperature(page.ProcessTemp);
     calc.WindSpeed = si ? MetersPerSecondToMph(page.WindSpeed) : Number(page.WindSpeed);
-    if (IsNumber(page.DewPoint.Text)) calc.DewPointTemp = temperature(page.DewPoint.Text);
+    if (IsSingleNumber(page.DewPoint.Text)) calc.DewPointTemp = temperature(page.DewPoint.Text);
     calc.RelativeHumidity = Number(page.RelativeHumidity.Text);
     calc.HoursPerYear = Number(page.HoursPerYear);
 }
@@ -44,7 +46,7 @@ FuelInputs WriteBackFuel(CApplication& app, const InsulationPageValue& page) {
     // A stray text must not put a zero into the library, and a box that still
     // shows the library value leaves it exactly as it is: converting it back
     // from its rounded SI text would wear it down run after run.
-    if (!fuel || !IsNumber(heatContent) || !IsNumber(price)) return shown;
+    if (!fuel || !IsSingleNumber(heatContent) || !IsSingleNumber(price)) return shown;
     if (si && !HasSIFuelUnits(position)) return shown;
     const bool heatChanged = heatContent != FuelHeatContentText(position, fuel->BTU, si);
     const bool priceChanged = price != FuelPriceText(position, fuel->Cost, si);

@@ -10,21 +10,57 @@ namespace lagwell {
 namespace {
 
 constexpr int kLastCalculationTypePosition = 6;
+constexpr double kMostHoursPerYear = 8784.0;  // a leap year
+constexpr double kMostPercent = 100.0;
 
-float Number(const std::string& text) { return checked::Single(ParseNumber(text)); }
+double Value(const std::string& text) { return ParseNumber(text); }
 
 std::string NumberWanted(const std::string& field) { return "Please enter a number for " + field + "."; }
 std::string PositiveWanted(const std::string& field) {
     return "Please enter a number greater than 0 for " + field + ".";
 }
 std::string ChoiceWanted(const std::string& field) { return "Please select " + field + "."; }
+std::string AtLeastWanted(const std::string& field, const std::string& least) {
+    return "Please enter a number of " + least + " or more for " + field + ".";
+}
+std::string AtMostWanted(const std::string& field, const std::string& most) {
+    return "Please enter a number of " + most + " or less for " + field + ".";
+}
+std::string RangeWanted(const std::string& field, const std::string& least, const std::string& most) {
+    return "Please enter a number from " + least + " to " + most + " for " + field + ".";
+}
+std::string NotAboveAmbient(const std::string& field) {
+    return "Please enter a " + field + " no higher than the Ambient Temperature.";
+}
+std::string MaterialNotInLibrary(int layer, const std::string& material) {
+    if (material.empty()) return "Please select a material for Insulation Layer " + std::to_string(layer) + ".";
+    return "The material of Insulation Layer " + std::to_string(layer) + ", \"" + material +
+           "\", is not in the library.  Please choose one from the list.";
+}
+
+// Absolute zero in the units the page shows.
+struct TemperatureFloor {
+    double Value;
+    const char* Text;
+};
+TemperatureFloor AbsoluteZero(bool si) {
+    return si ? TemperatureFloor{-273.15, "-273.15"} : TemperatureFloor{-459.67, "-459.67"};
+}
 
 }  // namespace
 
 // In the order the page shows its fields: the left column, the right column,
 // the humidity frame, then the layer grid from the metal outwards.
 std::string ValidateInputs(const InsulationPageValue& page, int16_t pageCode, const CApplication& app) {
-    const auto missing = [](const std::string& text) { return !IsNumber(text); };
+    const auto missing = [](const std::string& text) { return !IsSingleNumber(text); };
+    const TemperatureFloor zero = AbsoluteZero(app.SI);
+    // The message for a temperature box that is no number or below absolute
+    // zero; empty when it is fine.
+    const auto temperature = [&](const std::string& text, const std::string& field) -> std::string {
+        if (missing(text)) return NumberWanted(field);
+        if (Value(text) < zero.Value) return AtLeastWanted(field, zero.Text);
+        return {};
+    };
 
     if (pageCode == 0) {
         const int position = page.InsulationThicknessCalculationType.Position;
@@ -39,37 +75,68 @@ std::string ValidateInputs(const InsulationPageValue& page, int16_t pageCode, co
     if (IsTube(id) && !SelectedSize(page.PipeSize, *app.Tubes)) return ChoiceWanted("a Tube Size");
     if (IsDuct(id)) {
         const bool horizontal = id == sgHorizontalDuct;
-        if (missing(page.DuctWidth)) return NumberWanted(horizontal ? "Duct Horiz. Dimension" : "Duct Width");
-        if (missing(page.DuctDepth)) return NumberWanted(horizontal ? "Duct Vert. Dimension" : "Duct Depth");
+        const std::string width = horizontal ? "Duct Horiz. Dimension" : "Duct Width";
+        const std::string depth = horizontal ? "Duct Vert. Dimension" : "Duct Depth";
+        if (missing(page.DuctWidth)) return NumberWanted(width);
+        if (Value(page.DuctWidth) <= 0.0) return PositiveWanted(width);
+        if (missing(page.DuctDepth)) return NumberWanted(depth);
+        if (Value(page.DuctDepth) <= 0.0) return PositiveWanted(depth);
     }
     const bool thicknessPage = pageCode == 0;
-    if (thicknessPage && (type == ctPersonnelProtection || type == ctInsulationThicknessTable) &&
-        missing(page.MaxSurfaceTemp))
-        return NumberWanted("Max Surface Temperature");
+    if (thicknessPage && (type == ctPersonnelProtection || type == ctInsulationThicknessTable)) {
+        if (std::string fault = temperature(page.MaxSurfaceTemp, "Max Surface Temperature"); !fault.empty())
+            return fault;
+    }
     if (thicknessPage && type == ctHeatFlowLimitation && missing(page.HeatFlowLimit))
         return NumberWanted("Heat Flow Limit");
     const bool yearly =
         pageCode == 1 || pageCode == 2 || pageCode == 10 || (thicknessPage && type == ctHeatLossPerYear);
-    if (yearly && missing(page.HoursPerYear)) return NumberWanted("Annual Operation");
+    if (yearly) {
+        if (missing(page.HoursPerYear)) return NumberWanted("Annual Operation");
+        const double hours = Value(page.HoursPerYear);
+        if (hours < 0.0 || hours > kMostHoursPerYear) return RangeWanted("Annual Operation", "0", "8784");
+    }
 
-    if (missing(page.ProcessTemp)) return NumberWanted("Process Temperature");
-    if (missing(page.AmbientTemp)) return NumberWanted("Ambient Temperature");
+    if (std::string fault = temperature(page.ProcessTemp, "Process Temperature"); !fault.empty()) return fault;
+    if (std::string fault = temperature(page.AmbientTemp, "Ambient Temperature"); !fault.empty()) return fault;
     if (missing(page.WindSpeed)) return NumberWanted("Wind Speed");
+    if (Value(page.WindSpeed) < 0.0) return AtLeastWanted("Wind Speed", "0");
 
     if (pageCode == 2 || pageCode == 10) {
         if (!SelectedEntry(page.Fuel, *app.Fuels)) return ChoiceWanted("a Fuel Type");
         if (pageCode == 2) {
             if (missing(page.HeatContent)) return NumberWanted("Heat Content");
-            if (Number(page.HeatContent) <= 0.0f) return PositiveWanted("Heat Content");
+            if (Value(page.HeatContent) <= 0.0) return PositiveWanted("Heat Content");
         }
         if (missing(page.ConversionEfficiency)) return NumberWanted("Efficiency");
-        if (Number(page.ConversionEfficiency) <= 0.0f) return PositiveWanted("Efficiency");
-        if (pageCode == 2 && missing(page.FuelCost)) return NumberWanted("Fuel Cost");
+        if (Value(page.ConversionEfficiency) <= 0.0) return PositiveWanted("Efficiency");
+        if (Value(page.ConversionEfficiency) > kMostPercent) return AtMostWanted("Efficiency", "100");
+        if (pageCode == 2) {
+            if (missing(page.FuelCost)) return NumberWanted("Fuel Cost");
+            if (Value(page.FuelCost) < 0.0) return AtLeastWanted("Fuel Cost", "0");
+        }
     }
 
+    // Only the box the user entered is held to its rule: the page derives the
+    // other two, and its derivation may put a dew point a little above the
+    // ambient temperature at 100 % near freezing.
     if (thicknessPage && type == ctCondensationControl) {
+        const double ambient = Value(page.AmbientTemp);
+        if (page.WetBulbTemperature.Selected) {
+            const std::string& wetBulb = page.WetBulbTemperature.Text;
+            if (std::string fault = temperature(wetBulb, "Wet Bulb Temperature"); !fault.empty()) return fault;
+            if (Value(wetBulb) > ambient) return NotAboveAmbient("Wet Bulb Temperature");
+        }
+        if (page.RelativeHumidity.Selected && !missing(page.RelativeHumidity.Text)) {
+            const double humidity = Value(page.RelativeHumidity.Text);
+            if (humidity < 0.0 || humidity > kMostPercent) return RangeWanted("Relative Humidity", "0", "100");
+        }
         if (missing(page.RelativeHumidity.Text)) return NumberWanted("Relative Humidity");
         if (missing(page.DewPoint.Text)) return NumberWanted("Dew Point");
+        if (page.DewPoint.Selected) {
+            if (std::string fault = temperature(page.DewPoint.Text, "Dew Point"); !fault.empty()) return fault;
+            if (Value(page.DewPoint.Text) > ambient) return NotAboveAmbient("Dew Point");
+        }
     }
 
     if (!SelectedEntry(page.BaseMetal, *app.BaseMetals)) return ChoiceWanted("a Base Metal");
@@ -78,9 +145,12 @@ std::string ValidateInputs(const InsulationPageValue& page, int16_t pageCode, co
     for (int r = lgrFirstLayer; r <= LastLayerRow(layers.Count()); ++r) {
         const LayerRow& row = layers[r];
         if (!row.IsInsulation()) continue;
+        // A layer left out would give rows that equal the bare surface.
+        if (!FindInsulation(app, row.Material)) return MaterialNotInLibrary(r - 1, row.Material);
         if (!allFixed && row.IsVaried()) continue;
-        if (!FindInsulation(app, row.Material)) continue;
-        if (!IsNumber(row.Thickness)) return NumberWanted("the thickness of Insulation Layer " + std::to_string(r - 1));
+        const std::string thickness = "the thickness of Insulation Layer " + std::to_string(r - 1);
+        if (missing(row.Thickness)) return NumberWanted(thickness);
+        if (Value(row.Thickness) <= 0.0) return PositiveWanted(thickness);
     }
     if (!SelectedEntry(page.Jacket, *app.JacketMaterials)) return ChoiceWanted("a Jacket Material");
     return {};

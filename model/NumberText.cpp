@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -292,6 +293,11 @@ bool TryParseNumber(std::string_view text, double& value) {
 bool IsNumber(std::string_view text) {
     double ignored = 0.0;
     return TryParseNumber(text, ignored);
+}
+
+bool IsSingleNumber(std::string_view text) {
+    double value = 0.0;
+    return TryParseNumber(text, value) && std::fabs(value) <= static_cast<double>(FLT_MAX);
 }
 
 double ParseNumber(std::string_view text) {

@@ -29,6 +29,10 @@ std::string FormatNumber(double value, std::string_view pattern);
 // double range is no number; one too small for it reads as 0.
 bool IsNumber(std::string_view text);
 
+// Whether a typed text is a number that single precision holds: "1e39" is
+// a number, but none that a single-precision field can take.
+bool IsSingleNumber(std::string_view text);
+
 // The value of a typed text, or false when it is not a number.
 bool TryParseNumber(std::string_view text, double& value);
 

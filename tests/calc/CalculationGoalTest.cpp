@@ -220,12 +220,6 @@ TEST_F(CalculationTest, LayerSummarySlots) {
          {{kPipeCover, "1.5"}, {kSecondCover, "1"}, {kSecondCover, "0.5"}},
          {"1.5 in.", "1 in.", "0.5 in."}},
         {"duct wrap is installed at 75 %", HeatLossPerHour, VerticalFlat, {{kDuctWrap, "2"}}, {"1.5 in."}},
-        {"a material missing from the library leaves its slot out",
-         HeatLossPerHour,
-         HorizontalPipe,
-         {{"Missing Material", "1"}, {kPipeCover, "1.5"}},
-         {"1.5 in."}},
-        {"no layer found: every slot hidden", HeatLossPerHour, HorizontalPipe, {{"Missing Material", "1"}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

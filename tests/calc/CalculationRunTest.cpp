@@ -86,6 +86,20 @@ TEST_F(CalculationTest, InputsAtFaultAreNamedAndNothingIsShown) {
              SetText("txtConversionEfficiency", "0");
          },
          "Please enter a number greater than 0 for Efficiency."},
+        {"a temperature below absolute zero",
+         [this] {
+             mWindow->UnitsChange("SI");
+             SetText("txtAmbientTemp", "-274");
+         },
+         "Please enter a number of -273.15 or more for Ambient Temperature."},
+        {"beyond single precision in a box the run uses", [this] { SetText("txtWindSpeed", "1e39"); },
+         "Please enter a number for Wind Speed."},
+        {"a layer whose material is not in the library",
+         [this] {
+             SetLayers({{kPipeCover, "1"}, {"Missing Material", "1"}});
+         },
+         "The material of Insulation Layer 2, \"Missing Material\", is not in the library.  Please choose one from "
+         "the list."},
         {"an engine failure: a material without conductivity",
          [this] {
              SetLayers({{kNoConductivity, "1.5"}});
@@ -134,6 +148,12 @@ TEST_F(CalculationTest, BoxesThePageDoesNotUseNeverBlockTheRun) {
              for (const char* box : {"txtHeatFlowLimit", "txtHoursPerYear", "txtDewPoint", "txtRelativeHumidity",
                                      "txtHeatContent", "txtFuelCost", "txtConversionEfficiency", "txtDuctWidth"})
                  SetText(box, "x");
+         }},
+        {"beyond single precision in boxes the run does not use",
+         [this] {
+             for (const char* box : {"txtHeatFlowLimit", "txtHoursPerYear", "txtDewPoint", "txtRelativeHumidity",
+                                     "txtHeatContent", "txtFuelCost", "txtConversionEfficiency", "txtDuctWidth"})
+                 SetText(box, "1e39");
          }},
         {"emission reduction uses the efficiency only",
          [this] {
@@ -288,20 +308,16 @@ TEST_F(CalculationTest, TableRowsAndTheirLayers) {
     Calculate();
     EXPECT_FLOAT_EQ(App().HeatLossCalculator->Pipe->USNPS, 2.0f);
 
-    // A fixed row never takes in the varied layer, also when a material
-    // before it is missing from the library.
+    // A fixed row never takes in the varied layer.
     Open(0, 0);
-    SetLayers({{"Missing Material", "1"}, {kPipeCover, "1.5"}, {kSecondCover, ""}});
+    SetLayers({{kPipeCover, "1.5"}, {kSecondCover, ""}});
     Calculate();
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     const auto cells = Cells();
-    ASSERT_EQ(cells.size(), 6u);
+    ASSERT_EQ(cells.size(), 5u);
     EXPECT_EQ(cells[2][0], "Layer 1");
-    EXPECT_EQ(cells[3][0], "Layer 2");
-    EXPECT_EQ(std::vector<std::string>(cells[3].begin() + 1, cells[3].end()),
-              std::vector<std::string>(cells[2].begin() + 1, cells[2].end()));
-    EXPECT_EQ(cells[4][0], "1.5");
-    EXPECT_EQ(cells[5][0], "2.0");
+    EXPECT_EQ(cells[3][0], "1.5");
+    EXPECT_EQ(cells[4][0], "2.0");
 
     // Installed outer diameters: the inner layer's table diameter grows by the
     // outer layer; an inner layer without a table row leaves none.
@@ -320,8 +336,9 @@ TEST_F(CalculationTest, TableRowsAndTheirLayers) {
         EXPECT_FLOAT_EQ(App().HeatLossCalculator->InsulationOD, d.od);
     }
 
-    // A varied duct wrap is labelled with its nominal thickness, a fixed outer
-    // one with its installed thickness over 0.75.
+    // A varied duct wrap is labelled with its nominal thickness. (A fixed
+    // outer one on a varied row needed a varied layer missing from the
+    // library, which now stops the run.)
     Open(0, 0);
     SetGeometry(VerticalFlat);
     SetLayers({{kDuctWrap, ""}});
@@ -331,10 +348,12 @@ TEST_F(CalculationTest, TableRowsAndTheirLayers) {
     EXPECT_FLOAT_EQ(App().HeatLossCalculator->InsulationLayers.Item(1)->Thickness, 2.0f * 0.75f);
     Open(0, 0);
     SetLayers({{kDuctWrap, "2"}, {"Missing Material", ""}});
+    Messages().clear();
     Calculate();
-    EXPECT_EQ(Cells()[1][0], "Bare");
-    EXPECT_EQ(Cells()[2][0], "Layer 1");
-    EXPECT_EQ(Cells()[3][0], "2.0");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"The material of Insulation Layer 2, \"Missing Material\", is not in "
+                                       "the library.  Please choose one from the list."});
+    Messages().clear();
 }
 
 TEST_F(CalculationTest, WhichPageARunLeavesInFront) {

@@ -105,11 +105,11 @@ TEST_F(InputChecksTest, TheFirstFieldAtFaultIsNamed) {
              v.Layers = Rows({{kPipeCover, ""}});
          },
          "Please enter a number for the thickness of Insulation Layer 1."},
-        {"a material the library lacks is left out", 0,
+        {"a material the library lacks stops the run", 0,
          [](auto& v) {
              v.Layers = Rows({{"Gone", "thick"}});
          },
-         ""},
+         "The material of Insulation Layer 1, \"Gone\", is not in the library.  Please choose one from the list."},
         {"jacket", 0, [](auto& v) { v.Jacket = Choice(1, 2); }, "Please select a Jacket Material."},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 // What the user sees of the results grid: the heading row in view over
 // scrolled rows, a new run from its first rows, the goal row in its colour.
 
-#include <QScrollBar>
 #include <QCoreApplication>
+#include <QScrollBar>
 
 #include "calc/ResultsSummary.h"
 #include "platform/Grid.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/PageChecks.h"
 #include "platform/Twips.h"
+#include "tests/support/PageChecks.h"
 
 namespace lagwell {
 namespace {

@@ -70,6 +70,30 @@ void InsulationThicknessPage::Attach(InputPageContext context) {
     txtDewPoint->OnChange = [this] { txtDewPoint_Change(); };
 }
 
+void InsulationThicknessPage::ShowFieldsOf(int16_t pageCode) {
+    switch (pageCode) {
+    case 0:
+        SetVisible({cboInsulationThicknessCalculationType, lblCalculationType}, true);
+        cboInsulationThicknessCalculationType_Click();
+        break;
+    case 1:
+    case 2:
+    case 10:
+        SetVisible({lblMaxSurfaceTemp[0], lblMaxSurfaceTemp[1], txtMaxSurfaceTemp}, false);
+        SetVisible({fraCondensation}, false);
+        SetVisible({lblHeatFlowLimit[0], lblHeatFlowLimit[1], txtHeatFlowLimit}, false);
+        SetVisible({cboInsulationThicknessCalculationType, lblCalculationType}, false);
+        SetVisible({lblAnnualOperation[0], lblAnnualOperation[1], txtHoursPerYear}, true);
+        SetVisible({lblFuelType, cboFuelType}, pageCode != 1);
+        SetVisible({lblHeatContent[0], lblHeatContent[1], txtHeatContent}, pageCode != 1);
+        SetVisible({lblFuelCost[0], lblFuelCost[1], txtFuelCost}, pageCode == 2);
+        SetVisible({lblConversionEfficiency[0], lblConversionEfficiency[1], txtConversionEfficiency}, pageCode != 1);
+        break;
+    default:
+        break;
+    }
+}
+
 void InsulationThicknessPage::cboInsulationThicknessCalculationType_Click() {
     try {
         SetVisible({lblProcessTemp[0],

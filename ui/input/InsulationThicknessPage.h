@@ -58,6 +58,11 @@ public:
     // the job file.
     InsulationPageValue Value() const;
 
+    // The fields that the menu item of page code `pageCode` (category times
+    // 10 plus menu item) shows: the insulation thickness page (0) by its
+    // calculation type, the yearly pages (1, 2, 10) their hours and fuel.
+    void ShowFieldsOf(int16_t pageCode);
+
     void cboInsulationThicknessCalculationType_Click();
     void cboSurfaceGeometries_Click();
     void cboSystemUnits_Click();

@@ -10,7 +10,7 @@ namespace lagwell {
 using namespace library;
 
 namespace {
-constexpr int32_t kWidth = 11400;
+constexpr int32_t kWidth = 12000;
 constexpr int32_t kHeight = 5160;
 constexpr int32_t kFrameHeight = 4380;
 constexpr int32_t kGeneralWidth = 5400;
@@ -70,16 +70,17 @@ frmAddEditFuel::frmAddEditFuel(QWidget* parent) : LibraryDialog("frmAddEditFuel"
         auto* nameHeading =
             new platform::Label("lblPollutantNameHeading(" + std::to_string(group) + ")", fraPollutants);
         nameHeading->SetCaption("Name");
-        Place(*nameHeading, left, 1080, 1200, 315);
+        Place(*nameHeading, left, 1080, 1100, 315);
         auto* amountHeading =
             new platform::Label("lblPollutantAmountHeading(" + std::to_string(group) + ")", fraPollutants);
         amountHeading->SetCaption("Lbs / 10^6 Btu");
-        Place(*amountHeading, left + 1260, 1080, groupWidth - 1320, 315);
+        amountHeading->setWordWrap(false);
+        Place(*amountHeading, left + 1160, 1080, groupWidth - 1220, 315);
         for (int r = 0; r < 4; ++r) {
             const int i = group * 4 + r + 1;
             const int32_t rowTop = 1440 + r * kRowStep;
-            Place(*txtPollutantName.Load(i, fraPollutants), left, rowTop, 1200, 345);
-            Place(*txtPollutantAmount.Load(i, fraPollutants), left + 1260, rowTop, groupWidth - 1380, 345);
+            Place(*txtPollutantName.Load(i, fraPollutants), left, rowTop, 1100, 345);
+            Place(*txtPollutantAmount.Load(i, fraPollutants), left + 1160, rowTop, groupWidth - 1280, 345);
         }
     }
     lblMorePollutants = new platform::Label("lblMorePollutants", fraPollutants);

@@ -1,5 +1,5 @@
-// Categories, menu items and pages of the main window, and what each menu
-// item of the calculation categories shows of the input page.
+// Categories, menu items and pages of the main window; the input page shows
+// the fields of each menu item itself.
 
 #include <QAction>
 #include <QBrush>
@@ -29,13 +29,6 @@ std::string PictureName(int c, int i, const char* suffix) {
     name.append(std::to_string(i));
     name.append(suffix);
     return name;
-}
-
-void Show(QWidget* w, bool visible) { w->setVisible(visible); }
-
-template <class Array>
-void ShowElements(Array& array, std::initializer_list<int> indexes, bool visible) {
-    for (int i : indexes) array[i]->setVisible(visible);
 }
 
 }  // namespace
@@ -131,69 +124,12 @@ void frmMain::UpdateMenu(int16_t Index) {
     } catch (const std::exception&) {}  // a missing picture or header ends the click; what it showed stays
 }
 
-// The selection's own settings of the input page, by page code.
+// The selection's own settings: the input page's fields, and File > Open for
+// the menu item that opens a job.
 void frmMain::ApplyPageCode() {
     const int16_t pageCode = static_cast<int16_t>(mlCurrentCategory * 10 + mlCurrentMenuItem);
-    InsulationThicknessPage& page = *mInputPage;
-    auto maxSurfaceTemp = [&](bool v) {
-        ShowElements(page.lblMaxSurfaceTemp, {0, 1}, v);
-        Show(page.txtMaxSurfaceTemp, v);
-    };
-    auto condensation = [&](bool v) { Show(page.fraCondensation, v); };
-    auto heatFlowLimit = [&](bool v) {
-        ShowElements(page.lblHeatFlowLimit, {0, 1}, v);
-        Show(page.txtHeatFlowLimit, v);
-    };
-    auto calculationType = [&](bool v) {
-        Show(page.cboInsulationThicknessCalculationType, v);
-        Show(page.lblCalculationType, v);
-    };
-    auto annualOperation = [&](bool v) {
-        ShowElements(page.lblAnnualOperation, {0, 1}, v);
-        Show(page.txtHoursPerYear, v);
-    };
-    auto fuelType = [&](bool v) {
-        Show(page.lblFuelType, v);
-        Show(page.cboFuelType, v);
-    };
-    auto heatContent = [&](bool v) {
-        ShowElements(page.lblHeatContent, {0, 1}, v);
-        Show(page.txtHeatContent, v);
-    };
-    auto fuelCost = [&](bool v) {
-        ShowElements(page.lblFuelCost, {0, 1}, v);
-        Show(page.txtFuelCost, v);
-    };
-    auto conversionEfficiency = [&](bool v) {
-        ShowElements(page.lblConversionEfficiency, {0, 1}, v);
-        Show(page.txtConversionEfficiency, v);
-    };
-
-    switch (pageCode) {
-    case 0:
-        Show(page.cboInsulationThicknessCalculationType, true);
-        Show(page.lblCalculationType, true);
-        page.cboInsulationThicknessCalculationType_Click();
-        break;
-    case 1:
-    case 2:
-    case 10:
-        maxSurfaceTemp(false);
-        condensation(false);
-        heatFlowLimit(false);
-        calculationType(false);
-        annualOperation(true);
-        fuelType(pageCode != 1);
-        heatContent(pageCode != 1);
-        fuelCost(pageCode == 2);
-        conversionEfficiency(pageCode != 1);
-        break;
-    case 21:
-        mnuFileOpen_Click();
-        break;
-    default:
-        break;
-    }
+    mInputPage->ShowFieldsOf(pageCode);
+    if (pageCode == 21) mnuFileOpen_Click();
 }
 
 // Taken from the members as they are now: File > Open, run by the selection

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -274,4 +275,28 @@ TEST_F(CalculationReportsTest, WordProcessorOpensTheTableAndTheShortReport) {
     EXPECT_NE(pdf.find("Personnel Protection Thickness:"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("North {East} Ltd"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Bare"), std::string::npos) << pdf;
+}
+
+// While the table runs, what could disturb it is disabled; a size list that
+// changes under it ends the run with one message.
+TEST_F(CalculationReportsTest, ThicknessTableLocksTheWindowAndStopsWhenTheListChanges) {
+    Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+    const bool exportEnabled = mWindow->mnuFileExportReport->isEnabled();
+    std::vector<bool> during;
+    QTimer::singleShot(0, mWindow.get(), [&] {
+        during = {mWindow->cmdShowReport->isEnabled(),       mWindow->mnuFileCalculate->isEnabled(),
+                  mWindow->mnuFileExportReport->isEnabled(), mWindow->mnuFilePrintReport->isEnabled(),
+                  mWindow->fraData.at(31)->isEnabled(),      mWindow->fraData.at(32)->isEnabled()};
+        Input().cboPipeSize->RemoveItem(Input().cboPipeSize->ListCount() - 1);
+    });
+    mWindow->cmdShowReport->click();
+    EXPECT_EQ(during, std::vector<bool>(6, false));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(kThicknessTableFailure, 0), 0u) << Messages()[0];
+    EXPECT_TRUE(mModals.empty());
+    EXPECT_FALSE(fs::exists(Path("NewTable.rtf")));
+    EXPECT_TRUE(mWindow->cmdShowReport->isEnabled());
+    EXPECT_EQ(mWindow->mnuFileExportReport->isEnabled(), exportEnabled);
+    EXPECT_TRUE(mWindow->fraData.at(31)->isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->objectName() == "frmProgress" && w->isVisible());
 }

@@ -463,5 +463,19 @@ TEST_F(InsulationThicknessPageTest, CaptionsFitOnOneLine) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(QString::fromStdString(caption)), label->width()) << caption;
 }
 
+// The yearly pages' fields, then menu items with no fields of their own: those
+// leave the page as the last calculation menu item set it.
+TEST_F(InsulationThicknessPageTest, PageCodesWithoutFieldsOfTheirOwnChangeNothing) {
+    page->ShowFieldsOf(2);
+    EXPECT_FALSE(Find("txtFuelCost")->isHidden());
+    EXPECT_TRUE(Find("cboInsulationThicknessCalculationType")->isHidden());
+    std::map<std::string, bool> before;
+    for (const auto& c : kControls) before[c.name] = Find(c.name)->isHidden();
+    for (int16_t code : {11, 20, 21, 30, 34}) {
+        page->ShowFieldsOf(code);
+        for (const auto& c : kControls) EXPECT_EQ(Find(c.name)->isHidden(), before[c.name]) << c.name << " " << code;
+    }
+}
+
 }  // namespace
 }  // namespace lagwell
