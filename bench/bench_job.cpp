@@ -27,6 +27,7 @@ struct Window {
         const fs::path program(folder.path().toStdString());
         fs::copy_file(source / "data" / "TarvoConfig.xml", program / "TarvoConfig.xml");
         fs::copy_file(source / "data" / "Default.lgw", program / "Default.lgw");
+        fs::copy_file(source / "data" / "FEAratio.dta", program / "FEAratio.dta");
         services.Settings.SaveSetting(settings::kApp, settings::kSection, settings::kShowDisclaimer, settings::kFalse);
         services.Settings.SaveSetting(settings::kApp, settings::kSection, settings::kFirstRun, settings::kFalse);
         ShellEnvironment environment;
@@ -52,7 +53,8 @@ void BM_OpenDefaultJob(benchmark::State& state) {
 BENCHMARK(BM_OpenDefaultJob)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
 
 // Each iteration opens a job in the other unit system with three layers, then
-// the default job again, so every open switches units and rebuilds the grid.
+// the default job again, so every open switches units and rebuilds the grid;
+// the first, asking for estimated costs, has them estimated.
 void BM_OpenJobsInTurn(benchmark::State& state) {
     Window w;
     CApplication& app = *w.window->mcApplication();

@@ -45,6 +45,7 @@ void ReportInputHandlers::Attach(std::function<CApplication&()> application, con
     w.txtChillerWetBulbTemperature->OnChange = [this] { txtChillerWetBulbTemperature_Change(); };
     w.txtChillerMakeUpWaterCost->OnChange = [this] { txtChillerMakeUpWaterCost_Change(); };
     w.txtReportExistingInsulationThickness->OnChange = [this] { txtReportExistingInsulationThickness_Change(); };
+    AttachFields();
 }
 
 float ReportInputHandlers::FuelPriceToEnglish(float price, int position) {

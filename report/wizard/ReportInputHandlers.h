@@ -1,15 +1,29 @@
 #pragma once
-// Handlers of the report wizard that copy the fuel, material and complexity
-// choices and the chiller and existing-insulation boxes into the report
-// object. The report holds English units whatever the units shown, so a
-// value entered in SI is converted back on the way in.
+// Handlers of the report wizard and the user information page that copy
+// each input into the report object. The report holds English units whatever
+// the units shown, so a value entered in SI is converted back on the way in.
 
 #include <functional>
+#include <string>
 
 namespace lagwell {
 
 class CApplication;
+class CReport;
 class ReportWizard;
+
+namespace platform {
+class TextBox;
+}
+
+// The user information page's boxes, which the report's header lines print.
+struct UserInformationBoxes {
+    platform::TextBox* txtUserName = nullptr;
+    platform::TextBox* txtCompanyName = nullptr;
+    platform::TextBox* txtAddress = nullptr;
+    platform::TextBox* txtCityStateZip = nullptr;
+    platform::TextBox* txtPhoneNumber = nullptr;
+};
 
 class ReportInputHandlers {
 public:
@@ -21,6 +35,7 @@ public:
     // window's flag that the library editor sets around its refills of the
     // lists; it must outlive the wizard.
     void Attach(std::function<CApplication&()> application, const bool& loading);
+    void AttachUserInformation(const UserInformationBoxes& boxes);
 
     void cboReportFuels_Click();
     void cboReportInsulationMaterials_Click();
@@ -30,6 +45,16 @@ public:
     void txtChillerWetBulbTemperature_Change();
     void txtChillerMakeUpWaterCost_Change();
     void txtReportExistingInsulationThickness_Change();
+    void txtDate_Validate();
+    void txtReportFuelCost_Validate();
+    void txtReportHeatingValue_Validate();
+    void optHot_Click();  // also optCold's
+    void optNew_Click();
+    void optRetrofit_Click();
+    void optEngineeringReport_Click();
+    void optTablesReport_Click();
+    void cboReportRegionalProductivity_Click();
+    void txtCost_Validate(int Index);
 
     // A price or heating value shown on the fuel page in SI, back in the
     // fuel's English units, for the fuel at list position `position`.
@@ -37,6 +62,13 @@ public:
     static float FuelHeatingValueToEnglish(float heatingValue, int position);
 
 private:
+    void AttachFields();
+    // The text, number and fuel boxes of the pages share these.
+    void TextBox_Validate(platform::TextBox& box, std::string CReport::*member);
+    void NumberBox_Read(platform::TextBox& box, float CReport::*member, double (*toEnglish)(double));
+    void FuelBox_Validate(platform::TextBox& box, bool price);
+    void ShowExistingInsulation(bool shown);
+
     CApplication& Application() const { return mApplication(); }
     bool Loading() const { return mLoading && *mLoading; }
 

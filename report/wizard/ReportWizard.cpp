@@ -142,6 +142,17 @@ platform::Button* ReportWizard::Help(QWidget* container, int index, int32_t left
     return button;
 }
 
+int ReportWizard::BoxRows(QWidget* page, std::initializer_list<BoxRow> rows, const BoxColumns& columns) {
+    int row = 0;
+    for (const BoxRow& r : rows) {
+        Caption(page, r.Label, r.Caption, kLeft, RowTop(row), columns.CaptionWidth);
+        *r.Box = Box(page, r.Name, columns.BoxLeft, RowTop(row), columns.BoxWidth);
+        if (r.Help >= 0) Help(page, r.Help, columns.HelpLeft, RowTop(row));
+        ++row;
+    }
+    return row;
+}
+
 void ReportWizard::BuildButtons(QWidget* page, int nextIndex, int backIndex) {
     platform::Button* back = Design(cmdBack, backIndex, page);
     back->SetCaption("< &Back");
@@ -158,29 +169,19 @@ void ReportWizard::BuildJobInformation(QWidget* page) {
     constexpr int32_t kCaptionWidth = 1560;
     constexpr int32_t kBoxLeft = 1860;
     constexpr int32_t kBoxWidth = 3600;
-    struct Row {
-        int index;
-        const char* caption;
-        const char* name;
-        platform::TextBox** box;
-    };
-    const Row rows[] = {
-        {100, "Job Name:", "txtJobName", &txtJobName},
-        {101, "Project Name:", "txtReportName", &txtReportName},
-        {102, "Project Number:", "txtProjectNumber", &txtProjectNumber},
-        {103, "System:", "txtSystem", &txtSystem},
-        {104, "Date:", "txtDate", &txtDate},
-        {105, "Location:", "txtLocation", &txtLocation},
-        {106, "Engineer:", "txtEngineer", &txtEngineer},
-        {107, "Contact:", "txtContact", &txtContact},
-        {108, "Phone Number:", "txtPhone", &txtPhone},
-    };
-    int row = 0;
-    for (const Row& r : rows) {
-        Caption(page, r.index, r.caption, kLeft, RowTop(row), kCaptionWidth);
-        *r.box = Box(page, r.name, kBoxLeft, RowTop(row), kBoxWidth);
-        ++row;
-    }
+    const int row = BoxRows(page,
+                            {
+                                {100, "Job Name:", "txtJobName", &txtJobName},
+                                {101, "Project Name:", "txtReportName", &txtReportName},
+                                {102, "Project Number:", "txtProjectNumber", &txtProjectNumber},
+                                {103, "System:", "txtSystem", &txtSystem},
+                                {104, "Date:", "txtDate", &txtDate},
+                                {105, "Location:", "txtLocation", &txtLocation},
+                                {106, "Engineer:", "txtEngineer", &txtEngineer},
+                                {107, "Contact:", "txtContact", &txtContact},
+                                {108, "Phone Number:", "txtPhone", &txtPhone},
+                            },
+                            {kCaptionWidth, kBoxLeft, kBoxWidth, 0});
     txtJobName->SetText("New Job");
     txtJobName->setToolTip(QStringLiteral("Name of the overall job."));
     txtReportName->setToolTip(QStringLiteral("Name of the specific project within the job."));
@@ -189,6 +190,8 @@ void ReportWizard::BuildJobInformation(QWidget* page) {
     cboReportUnits = List(page, "cboReportUnits", kBoxLeft, RowTop(row), 2400);
     cboReportUnits->AddItem("ASTM C585");
     cboReportUnits->AddItem("US Elastomeric");
+    // The sizing standard shows "ASTM C585" until a job chooses another.
+    cboReportUnits->SetListIndex(0);
 
     constexpr int32_t kFrameWidth = 8265;
     constexpr int32_t kFrameHeight = 690;
@@ -242,38 +245,26 @@ void ReportWizard::BuildEconomicInformation(QWidget* page) {
     constexpr int32_t kBoxLeft = 6600;
     constexpr int32_t kBoxWidth = 1200;
     constexpr int32_t kHelpLeft = kBoxLeft + kBoxWidth + 60;
-    struct Row {
-        int index;
-        const char* caption;
-        const char* name;
-        platform::TextBox** box;
-        int help;  // -1: none
-    };
-    const Row rows[] = {
-        {120, "Discount Rate (%):", "txtInterestRate", &txtInterestRate, 2},
-        {121, "Effective Income Tax Rate (%):", "txtTaxRate", &txtTaxRate, 3},
-        {122, "Physical Plant Depreciation Period (yrs.):", "txtPlantDepreciationPeriod", &txtPlantDepreciationPeriod,
-         4},
-        {123, "New Insulation Depreciation Period (yrs.):", "txtInsulationDepreciationPeriod",
-         &txtInsulationDepreciationPeriod, 5},
-        {19, "Incremental Cost of Plant Capacity ($/MMBtu/hr):", "txtInvestmentRate", &txtInvestmentRate, 6},
-        {124, "Percent of New Insulation Cost for Annual Insulation Maintenance:", "txtInsulationMaintenancePercent",
-         &txtInsulationMaintenancePercent, -1},
-        {125, "Percent of Annual Fuel Bill for Physical Plant Maintenance:", "txtFuelMaintenancePercent",
-         &txtFuelMaintenancePercent, 7},
-        {126, "Annual Hours of Operation:", "txtAnnualOperation", &txtAnnualOperation, -1},
-        {34, "Average Annual Ambient Temperature (°F):", "txtAnnualAverageTemp", &txtAnnualAverageTemp, -1},
-        {33, "Average Annual Wind Speed (mph):", "txtAnnualAverageWindSpeed", &txtAnnualAverageWindSpeed, -1},
-        {127, "Reference Thickness for Payback Calculations:", "txtPaybackReferenceThickness",
-         &txtPaybackReferenceThickness, 8},
-    };
-    int row = 0;
-    for (const Row& r : rows) {
-        Caption(page, r.index, r.caption, kLeft, RowTop(row), kCaptionWidth);
-        *r.box = Box(page, r.name, kBoxLeft, RowTop(row), kBoxWidth);
-        if (r.help >= 0) Help(page, r.help, kHelpLeft, RowTop(row));
-        ++row;
-    }
+    BoxRows(page,
+            {
+                {120, "Discount Rate (%):", "txtInterestRate", &txtInterestRate, 2},
+                {121, "Effective Income Tax Rate (%):", "txtTaxRate", &txtTaxRate, 3},
+                {122, "Physical Plant Depreciation Period (yrs.):", "txtPlantDepreciationPeriod",
+                 &txtPlantDepreciationPeriod, 4},
+                {123, "New Insulation Depreciation Period (yrs.):", "txtInsulationDepreciationPeriod",
+                 &txtInsulationDepreciationPeriod, 5},
+                {19, "Incremental Cost of Plant Capacity ($/MMBtu/hr):", "txtInvestmentRate", &txtInvestmentRate, 6},
+                {124, "Percent of New Insulation Cost for Annual Insulation Maintenance:",
+                 "txtInsulationMaintenancePercent", &txtInsulationMaintenancePercent, -1},
+                {125, "Percent of Annual Fuel Bill for Physical Plant Maintenance:", "txtFuelMaintenancePercent",
+                 &txtFuelMaintenancePercent, 7},
+                {126, "Annual Hours of Operation:", "txtAnnualOperation", &txtAnnualOperation, -1},
+                {34, "Average Annual Ambient Temperature (°F):", "txtAnnualAverageTemp", &txtAnnualAverageTemp, -1},
+                {33, "Average Annual Wind Speed (mph):", "txtAnnualAverageWindSpeed", &txtAnnualAverageWindSpeed, -1},
+                {127, "Reference Thickness for Payback Calculations:", "txtPaybackReferenceThickness",
+                 &txtPaybackReferenceThickness, 8},
+            },
+            {kCaptionWidth, kBoxLeft, kBoxWidth, kHelpLeft});
 }
 
 void ReportWizard::BuildReportingOptions(QWidget* page) {
@@ -407,28 +398,19 @@ void ReportWizard::BuildChillerInformation(QWidget* page) {
     constexpr int32_t kCaptionWidth = 4800;
     constexpr int32_t kBoxLeft = 5100;
     constexpr int32_t kBoxWidth = 1200;
-    struct Row {
-        int index;
-        const char* caption;
-        const char* name;
-        platform::TextBox** box;
-    };
-    const Row rows[] = {
-        {150, "Water Operated Condensor Factor:", "txtChillerCondensorFactor", &txtChillerCondensorFactor},
-        {151, "Coefficient of Performance:", "txtChillerCoefficientOfPerformance", &txtChillerCoefficientOfPerformance},
-        {54, "Wet Bulb Design Temperature (F):", "txtChillerWetBulbTemperature", &txtChillerWetBulbTemperature},
-        {152, "Design Relative Humidity (%):", "txtChillerRelativeHumidity", &txtChillerRelativeHumidity},
-        {56, "Cost of Chiller Make-Up Water ($/1000 gallons):", "txtChillerMakeUpWaterCost",
-         &txtChillerMakeUpWaterCost},
-        {153, "Annual Inflation Rate of Make-Up Water (%):", "txtChillerMakeUpWaterInflationRate",
-         &txtChillerMakeUpWaterInflationRate},
-    };
-    int row = 0;
-    for (const Row& r : rows) {
-        Caption(page, r.index, r.caption, kLeft, RowTop(row), kCaptionWidth);
-        *r.box = Box(page, r.name, kBoxLeft, RowTop(row), kBoxWidth);
-        ++row;
-    }
+    BoxRows(page,
+            {
+                {150, "Water Operated Condensor Factor:", "txtChillerCondensorFactor", &txtChillerCondensorFactor},
+                {151, "Coefficient of Performance:", "txtChillerCoefficientOfPerformance",
+                 &txtChillerCoefficientOfPerformance},
+                {54, "Wet Bulb Design Temperature (F):", "txtChillerWetBulbTemperature", &txtChillerWetBulbTemperature},
+                {152, "Design Relative Humidity (%):", "txtChillerRelativeHumidity", &txtChillerRelativeHumidity},
+                {56, "Cost of Chiller Make-Up Water ($/1000 gallons):", "txtChillerMakeUpWaterCost",
+                 &txtChillerMakeUpWaterCost},
+                {153, "Annual Inflation Rate of Make-Up Water (%):", "txtChillerMakeUpWaterInflationRate",
+                 &txtChillerMakeUpWaterInflationRate},
+            },
+            {kCaptionWidth, kBoxLeft, kBoxWidth, 0});
 }
 
 void ReportWizard::BuildSelectSurfaces(QWidget* page) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "platform/ComboBox.h"
@@ -178,6 +179,24 @@ private:
     void BuildChillerInformation(QWidget* page);
     void BuildSelectSurfaces(QWidget* page);
     void BuildButtons(QWidget* page, int nextIndex, int backIndex);
+
+    // A page's column of captioned boxes, one row each from the first row
+    // down, with an optional help button beside the box.
+    struct BoxRow {
+        int Label;  // the caption's Label4 element
+        const char* Caption;
+        const char* Name;
+        platform::TextBox** Box;
+        int Help = -1;  // the cmdContextHelp element; -1: none
+    };
+    struct BoxColumns {
+        int32_t CaptionWidth;
+        int32_t BoxLeft;
+        int32_t BoxWidth;
+        int32_t HelpLeft;
+    };
+    // Returns the number of rows laid out.
+    int BoxRows(QWidget* page, std::initializer_list<BoxRow> rows, const BoxColumns& columns);
 
     platform::Label* Caption(QWidget* container, int index, const char* text, int32_t left, int32_t top, int32_t width);
     platform::TextBox* Box(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width);

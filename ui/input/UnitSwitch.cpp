@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,40 +19,11 @@
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
-#include "report/wizard/ReportWizard.h"
 #include "ui/input/InsulationThicknessPage.h"
 
 namespace lagwell {
 
 namespace {
-
-// The report's surfaces 1 to 26 are the first 26 pipe sizes of the library.
-constexpr int kPipeSurfaces = 26;
-
-constexpr const char* kReportFuelCostSI[] = {
-    "First Year Cost ($/Mm^3):", "First Year Cost ($/l):", "First Year Cost ($/l):", "First Year Cost ($/tonne):",
-    "First Year Cost ($/kwh):"};
-constexpr const char* kReportHeatingValueSI[] = {
-    "Heating Value (J/m^3):", "Heating Value (J/l):", "Heating Value (J/l):", "Heating Value (J/tonne):",
-    "Heating Value (J/kwh):"};
-
-struct Caption {
-    int Label4;
-    const char* English;
-    const char* SI;
-};
-constexpr Caption kWizardCaptions[] = {
-    {19, "Incremental Cost of Plant Capacity ($/MMBtu/hr):", "Incremental Cost of Plant Capacity ($/MMJ/hr):"},
-    {34, "Average Annual Ambient Temperature (°F):", "Average Annual Ambient Temperature (°C):"},
-    {33, "Average Annual Wind Speed (mph):", "Average Annual Wind Speed (m/s):"},
-    {35, "Material Price, $/ft for 2 x 2 pipe insulation, including jacket:",
-     "Material Price, $/m for 50 x 50 pipe insulation, including jacket:"},
-    {41, "Material Price, $/sqft for 2 inch thick board or block, including jacket:",
-     "Material Price, $/m^2 for 50 mm thick board or block, including jacket:"},
-    {59, "Thickness (in):", "Thickness (mm):"},
-    {54, "Wet Bulb Design Temperature (F):", "Wet Bulb Design Temperature (C):"},
-    {56, "Cost of Chiller Make-Up Water ($/1000 gallons):", "Cost of Chiller Make-Up Water ($/1000 liters):"},
-};
 
 using TextConversion = float (*)(std::string_view);
 struct Quantity {
@@ -62,7 +34,6 @@ constexpr Quantity kTemperature{FahrenheitToCelsius, CelsiusToFahrenheit};
 constexpr Quantity kLength{InchesToMillimeters, MillimetersToInches};
 constexpr Quantity kSpeed{MphToMetersPerSecond, MetersPerSecondToMph};
 constexpr Quantity kHeatFlux{BtuPerHourSquareFootToWattsPerSquareMeter, WattsPerSquareMeterToBtuPerHourSquareFoot};
-constexpr Quantity kWaterVolume{LitersToGallons, GallonsToLiters};
 
 using Converter = std::function<std::string(const std::string&)>;
 
@@ -97,19 +68,6 @@ std::string FieldName(const QObject& box) {
         {"txtDewPoint", "Dew Point"},
         {"txtHeatContent", "Heat Content"},
         {"txtFuelCost", "Fuel Cost"},
-        {"txtReportHeatingValue", "Heating Value"},
-        {"txtReportFuelCost", "First Year Cost"},
-        {"txtInvestmentRate", "Incremental Cost of Plant Capacity"},
-        {"txtAnnualAverageTemp", "Average Annual Ambient Temperature"},
-        {"txtAnnualAverageWindSpeed", "Average Annual Wind Speed"},
-        {"txtPaybackReferenceThickness", "the payback reference Thickness"},
-        {"txtReportStartingTemperature", "Starting Temperature"},
-        {"txtReportTemperatureIncrement", "Temperature Increment"},
-        {"txtReportPipeInsulationPrice", "the pipe insulation Material Price"},
-        {"txtReportBoardInsulationPrice", "the board insulation Material Price"},
-        {"txtReportExistingInsulationThickness", "the existing insulation Thickness"},
-        {"txtChillerWetBulbTemperature", "Wet Bulb Design Temperature"},
-        {"txtChillerMakeUpWaterCost", "Cost of Chiller Make-Up Water"},
     };
     const std::string name = box.objectName().toStdString();
     for (const auto& [objectName, field] : kNames)
@@ -182,7 +140,6 @@ void UnitSwitch::SetMenuChecks(bool si) {
 
 void UnitSwitch::WriteCaptions(bool si) {
     InsulationThicknessPage& p = *mContext.InputPage;
-    ReportWizard& w = *mContext.Wizard;
 
     const char* temperature = si ? "°C" : "°F";
     const char* length = si ? "mm" : "in";
@@ -202,15 +159,7 @@ void UnitSwitch::WriteCaptions(bool si) {
 
     WriteFuelCaptions(si);
 
-    for (const Caption& c : kWizardCaptions) w.Label4[c.Label4]->SetCaption(si ? c.SI : c.English);
-
-    // A library short of sizes (a configuration that failed to load) leaves
-    // the boxes of the missing ones as they are.
-    const Collection<CPipe>& pipes = *mContext.Application().Pipes;
-    for (int i = 0; i < kPipeSurfaces && i < pipes.Count(); ++i) {
-        const CPipe& pipe = *pipes.Item(i + 1);
-        w.chkSurface[i]->SetCaption(si ? NumberText(pipe.USMetric) + " mm" : NumberText(pipe.USNPS) + "\"");
-    }
+    if (mContext.WriteReportCaptions) mContext.WriteReportCaptions(si);
 }
 
 // The English captions name the units of the fuel selected, the one whose
@@ -218,15 +167,9 @@ void UnitSwitch::WriteCaptions(bool si) {
 // captions; its values are not converted either.
 void UnitSwitch::WriteFuelCaptions(bool si) {
     InsulationThicknessPage& p = *mContext.InputPage;
-    ReportWizard& w = *mContext.Wizard;
     const int inputFuel = p.cboFuelType->ListIndex();
-    const int reportFuel = w.cboReportFuels->ListIndex();
 
     if (si) {
-        if (HasSIFuelUnits(reportFuel)) {
-            w.Label4[26]->SetCaption(kReportFuelCostSI[reportFuel]);
-            w.Label4[24]->SetCaption(kReportHeatingValueSI[reportFuel]);
-        }
         if (HasSIFuelUnits(inputFuel)) {
             p.lblHeatContent[1]->SetCaption(SIHeatContentCaption(inputFuel));
             p.lblFuelCost[1]->SetCaption(SIPriceCaption(inputFuel));
@@ -240,11 +183,6 @@ void UnitSwitch::WriteFuelCaptions(bool si) {
         p.lblHeatContent[1]->SetCaption(fuel.BTUUnits);
         p.lblFuelCost[1]->SetCaption(fuel.CostUnits);
     }
-    if (reportFuel >= 0) {
-        const CFuel& fuel = *fuels.Item(w.cboReportFuels->ItemData(reportFuel));
-        w.Label4[26]->SetCaption("First Year Cost (" + fuel.CostUnits + "):");
-        w.Label4[24]->SetCaption("Heating Value (" + fuel.BTUUnits + "):");
-    }
 }
 
 // Each write replaces the box's text, and runs its change handler, before the
@@ -252,7 +190,6 @@ void UnitSwitch::WriteFuelCaptions(bool si) {
 // comes after the ambient temperature and the wet bulb.
 void UnitSwitch::ConvertValues(bool si, bool write) {
     InsulationThicknessPage& p = *mContext.InputPage;
-    ReportWizard& w = *mContext.Wizard;
     // A read-only pass names the field that would stop the switch.
     auto convert = [write](platform::TextBox* box, const Converter& converter) {
         std::string text;
@@ -310,45 +247,12 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
                     PlainSingle([=](float cost) { return FormatNumber(fuelPrice(inputFuel, cost), "0.00"); }));
     }
 
-    const int reportFuel = w.cboReportFuels->ListIndex();
-    if (HasSIFuelUnits(reportFuel)) {
-        convert(w.txtReportHeatingValue, PlainSingle([=](float heat) {
-                    return FormatNumber(fuelHeat(reportFuel, heat), si ? "scientific" : "0.00");
-                }));
-        if (reportFuel != fpElectricity)
-            convert(w.txtReportFuelCost,
-                    PlainSingle([=](float cost) { return FormatNumber(fuelPrice(reportFuel, cost), "0.00"); }));
+    try {
+        if (mContext.ConvertReportValues) mContext.ConvertReportValues(si, write);
+    } catch (const std::invalid_argument& field) {
+        if (write) throw;
+        throw Refusal(field.what());
     }
-
-    // Per million Btu per hour in English, per million joules per hour in SI.
-    const float energy = si ? BtuToJoules(1.0) : JoulesToBtu(1.0);
-    convert(w.txtInvestmentRate,
-            PlainSingle([=](float rate) { return FormatNumber(checked::Div(rate, energy), "0.00"); }));
-    convert(w.txtAnnualAverageTemp, temperature);
-    convert(w.txtAnnualAverageWindSpeed, speed);
-    convert(w.txtPaybackReferenceThickness, length);
-    convert(w.txtReportStartingTemperature, Through(kTemperature, si, "0"));
-    // A temperature difference: no 32-degree offset.
-    convert(w.txtReportTemperatureIncrement, [si](const std::string& text) {
-        double value = 0.0;
-        if (!TryParseNumber(text, value)) return std::string("0");
-        const double single = checked::Single(value);
-        return FormatNumber(checked::Single(si ? single / 1.8 : single * 1.8), "0");
-    });
-
-    // The material prices are read in double precision.
-    auto price = [](double divisor) {
-        return [divisor](const std::string& text) {
-            const std::optional<double> value = PlainNumber(text);
-            return value ? FormatNumber(*value / divisor, "0.0") : text;
-        };
-    };
-    convert(w.txtReportPipeInsulationPrice, price(si ? FeetToMeters(1.0) : MetersToFeet(1.0)));
-    convert(w.txtReportBoardInsulationPrice, price(si ? SquareFeetToSquareMeters(1.0) : SquareMetersToSquareFeet(1.0)));
-
-    convert(w.txtReportExistingInsulationThickness, length);
-    convert(w.txtChillerWetBulbTemperature, Through(kTemperature, si, "0"));
-    convert(w.txtChillerMakeUpWaterCost, Through(kWaterVolume, si, "0.00"));
 }
 
 }  // namespace lagwell

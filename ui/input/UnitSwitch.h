@@ -13,13 +13,16 @@ namespace lagwell {
 
 class CApplication;
 class InsulationThicknessPage;
-class ReportWizard;
 
 // What the switch reaches in the main window; frmMain gives it.
 struct UnitSwitchContext {
     std::function<CApplication&()> Application;
     InsulationThicknessPage* InputPage = nullptr;
-    ReportWizard* Wizard = nullptr;
+    // The report wizard's own part: its captions for the unit system, and
+    // the conversion of its boxes (with write false only read; throws where
+    // the real run would stop).
+    std::function<void(bool si)> WriteReportCaptions;
+    std::function<void(bool si, bool write)> ConvertReportValues;
     // Refills cboPipeSize for the geometry, the sizing standard and the units.
     std::function<void()> LoadPipeSizes;
     QAction* mnuUnitsEnglish = nullptr;

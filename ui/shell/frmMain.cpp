@@ -17,6 +17,7 @@
 #include "platform/Services.h"
 #include "report/frmViewReport.h"
 #include "report/wizard/ReportWizard.h"
+#include "report/wizard/WizardUnits.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/input/LayerGrid.h"
 #include "ui/input/UnitSwitch.h"
@@ -289,6 +290,9 @@ void frmMain::CreatePages() {
     };
     wizard.Window = this;
     mReportWizard->mButtons.Attach(std::move(wizard));
+    mReportWizard->mInputHandlers.AttachUserInformation(
+        {mUserInformationPage->txtUserName, mUserInformationPage->txtCompanyName, mUserInformationPage->txtAddress,
+         mUserInformationPage->txtCityStateZip, mUserInformationPage->txtPhoneNumber});
     for (LibraryGridPage* page : std::initializer_list<LibraryGridPage*>{mInsulationMaterialPage, mFuelTypesPage,
                                                                          mJacketMaterialsPage, mBaseMetalsPage})
         page->Attach([this]() -> CApplication& { return *mcApplication(); });
@@ -305,7 +309,8 @@ void frmMain::CreatePages() {
                                                      *mBaseMetalsPage, std::move(editing));
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
-                            mReportWizard.get(),
+                            [this](bool si) { wizard::WriteUnitCaptions(*mReportWizard, *mcApplication(), si); },
+                            [this](bool si, bool write) { wizard::ConvertUnitValues(*mReportWizard, si, write); },
                             [this] { LoadPipeSizes(); },
                             mnuUnitsEnglish,
                             mnuUnitsSI};
@@ -386,6 +391,8 @@ void frmMain::Form_Load() {
         if (!failure.empty()) platform::MsgBox(failure);
 
         LoadDropdowns();
+        // The surface page's pipe sizes come with the unit system, from the start.
+        wizard::WriteUnitCaptions(*mReportWizard, *mcApplication(), mcApplication()->SI);
         // The humidity boxes the entered one derives must agree with it from the
         // start: they are read-only, so the user could not mend them.
         mInputPage->UpdatePsychrometrics();

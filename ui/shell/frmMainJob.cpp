@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/CApplication.h"
+#include "app/InsulationPageValue.h"
 #include "model/EngineError.h"
 #include "model/LayerRows.h"
 #include "model/NumberText.h"
@@ -257,23 +258,45 @@ job::Job frmMain::JobOfWindow() {
     job.Set(job::CurrentCategory, std::to_string(std::max<int16_t>(mlCurrentCategory, 0)));
     job.Set(job::CurrentMenuItem, std::to_string(mlCurrentCategory < 0 ? 0 : mlCurrentMenuItem));
     job.Set(job::Units, app.SI ? "SI" : "English");
+    // The input page through its value; the other pages through their boxes.
+    const InsulationPageValue page = p.Value();
+    const auto position = [](const ListChoice& c) { return std::to_string(c.Position); };
+    job.Set(job::ItemDescription, page.ItemDescription);
+    job.Set(job::InsulationThicknessCalculationType, position(page.InsulationThicknessCalculationType));
+    job.Set(job::ProcessTemp, page.ProcessTemp);
+    job.Set(job::AmbientTemp, page.AmbientTemp);
+    job.Set(job::WindSpeed, page.WindSpeed);
+    job.Set(job::PipeSize, position(page.PipeSize));
+    job.Set(job::DuctWidth, page.DuctWidth);
+    job.Set(job::DuctDepth, page.DuctDepth);
+    job.Set(job::MaxSurfaceTemp, page.MaxSurfaceTemp);
+    job.Set(job::SurfaceGeometry, position(page.SurfaceGeometry));
+    job.Set(job::HeatFlowLimit, page.HeatFlowLimit);
+    for (const auto& [element, entry] :
+         {std::pair{job::WetBulbTemperature, &page.WetBulbTemperature},
+          std::pair{job::RelativeHumidity, &page.RelativeHumidity}, std::pair{job::DewPoint, &page.DewPoint}}) {
+        job.Set(element, entry->Text);
+        job.Selected[element] = entry->Selected;
+    }
+    job.Set(job::HoursPerYear, page.HoursPerYear);
+    // Nothing selected: the item value cannot be read and the save stops.
+    if (!page.Fuel.Selected()) platform::Raise(platform::errBadIndex);
+    job.Set(job::Fuel, std::to_string(page.Fuel.ItemData));
+    job.Set(job::HeatContent, page.HeatContent);
+    job.Set(job::FuelCost, page.FuelCost);
+    job.Set(job::ConversionEfficiency, page.ConversionEfficiency);
+
     for (int e = 0; e < job::kElementCount; ++e) {
         const Element element = static_cast<Element>(e);
         const Binding& b = bindings[e];
+        const bool inputPage = e >= job::ItemDescription && e <= job::ConversionEfficiency;
+        if (inputPage) continue;
         switch (kElements[e].Kind) {
         case Form::Text:
             job.Set(element, b.Box->Text());
             break;
-        case Form::Humidity:
-            job.Set(element, b.Box->Text());
-            job.Selected[e] = b.Option->Value();
-            break;
         case Form::Position:
             job.Set(element, std::to_string(b.List->ListIndex()));
-            break;
-        case Form::ItemValue:
-            // Nothing selected: the item value cannot be read and the save stops.
-            job.Set(element, std::to_string(b.List->ItemData(b.List->ListIndex())));
             break;
         case Form::Flag:
             job.Set(element, b.Option->Value() ? "True" : "False");
@@ -283,19 +306,17 @@ job::Job frmMain::JobOfWindow() {
         }
     }
 
-    const platform::Grid& grid = *p.flxInsulationLayers;
-    for (int r = 1; r < grid.Rows(); ++r) {
-        const std::string type = grid.TextMatrix(r, 1);
-        const std::string material = grid.TextMatrix(r, kMaterialCol);
-        if (type == kBaseMetalType && !job.BaseMetalId) {
+    for (int r = lgrBaseMetal; r < page.Layers.Count(); ++r) {
+        const LayerRow& row = page.Layers[r];
+        const std::string& material = row.Material;
+        if (row.Type == kBaseMetalType && !job.BaseMetalId) {
             if (auto metal = FirstOf(*app.BaseMetals, [&](const CBaseMetal& m) { return m.Name == material; }))
                 job.BaseMetalId = metal->ID;
-        } else if (type == kInsulationType) {
+        } else if (row.IsInsulation()) {
             if (auto insulation = FirstOf(*app.Insulations, [&](const CInsulation& i) { return i.Name == material; }))
-                job.Layers.push_back({insulation->ID, grid.TextMatrix(r, 0),
-                                      grid.TextMatrix(r, 3) == job::kFix ? job::kFix : job::kVary,
-                                      grid.TextMatrix(r, 4)});
-        } else if (type == kJacketType && !job.JacketId) {
+                job.Layers.push_back(
+                    {insulation->ID, row.Number, row.Lock == kFixText ? kFixText : kVaryText, row.Thickness});
+        } else if (row.Type == kJacketType && !job.JacketId) {
             if (auto jacket =
                     FirstOf(*app.JacketMaterials, [&](const CJacketMaterial& j) { return JacketText(j) == material; }))
                 job.JacketId = jacket->ID;

@@ -376,6 +376,48 @@ TEST_F(LibraryEditing, EditingAFuelRewritesItsRowAndItsPollutants) {
               (std::vector<std::string>{"1|CO2|116.98", "2|NOx|0.098", "3|CE|31.9", "4|SO2|0.6"}));
 }
 
+TEST_F(LibraryEditing, EditingAMaterialShowsItsPointsInTheirRowsAndStoresThemAgain) {
+    CInsulation& foam = *app.Insulations->Item(2);
+    for (auto [row, t, k] : {std::tuple{1, 75.0f, 0.25f}, {2, 200.0f, 0.3f}, {5, 400.0f, 0.42f}}) {
+        auto p = std::make_shared<CTemperaturePoint>();
+        p->Row = row;
+        p->Temperature = t;
+        p->Conductivity = k;
+        foam.TemperaturePoints.Add(p);
+    }
+    foam.InsulationType = 4;
+    insulation->flxInsulationMaterial->SetRow(2);
+    std::vector<std::string> shown;
+    user = [&](QDialog& d) {
+        for (int i = 1; i <= 5; ++i) shown.push_back(TextOf(d, ("txtTemp(" + std::to_string(i) + ")").c_str()));
+        shown.push_back(d.findChild<platform::ComboBox*>("cboGenericMaterial")->Text());
+        EXPECT_TRUE(d.findChild<platform::Frame*>("fraTemperaturePoints")->Visible());
+        Type(d, "txtConductivity(5)", "0.45");
+        Press(d, "cmdApply");
+    };
+    Press(window, "cmdEdit");
+    EXPECT_EQ(shown, (std::vector<std::string>{"75", "200", "", "", "400", "Cellular Glass"}));
+    ASSERT_EQ(foam.TemperaturePoints.Count(), 3);
+    EXPECT_EQ(foam.TemperaturePoints.Item(3)->Row, 5);
+    EXPECT_EQ(foam.TemperaturePoints.Item(3)->Conductivity, 0.45f);
+
+    // A material of constants opens with them shown; choosing paired data
+    // without three pairs is refused and changes nothing.
+    foam.A = 0.3f;
+    foam.TemperaturePoints.Clear();
+    user = [this](QDialog& d) {
+        EXPECT_TRUE(d.findChild<platform::Frame*>("fraPolynomial")->Visible());
+        EXPECT_FALSE(d.findChild<platform::Frame*>("fraTemperaturePoints")->Visible());
+        EXPECT_EQ(TextOf(d, "txtA"), "0.3");
+        d.findChild<platform::OptionButton*>("optPairedData")->SetValue(true);
+        Press(d, "cmdApply");
+        EXPECT_EQ(Messages(), std::vector<std::string>{library::kTooFewPairsMessage});
+        Press(d, "cmdCancel");
+    };
+    Press(window, "cmdEdit");
+    EXPECT_EQ(foam.A, 0.3f);
+}
+
 TEST_F(LibraryEditing, ARefusedApplyKeepsTheDialogOpenAndTheEntryUnchanged) {
     metals->flxBaseMetals->SetRow(2);
     user = [this](QDialog& d) {
