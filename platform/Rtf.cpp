@@ -350,7 +350,10 @@ void RtfToDocument(const QString& source, QTextDocument& document) {
 }
 
 QString PlainTextToRtf(const QString& text) {
-    QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}\\f0\\fs20 ");
+    // Letter with 0.75 in side margins, so a line of 84 fixed-pitch columns fits.
+    QString out = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}"
+        "\\paperw12240\\paperh15840\\margl1080\\margr1080\\f0\\fs20 ");
     const int n = static_cast<int>(text.size());
     for (int i = 0; i < n; ++i) {
         const QChar c = text[i];

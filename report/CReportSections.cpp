@@ -123,7 +123,9 @@ std::string EngineeringTable(CReport& r, int32_t s, bool si, Cells cells) {
             if (j == kFirstDoubleRow) block += Blanks(12) + "Double Layer\r";
             if (j == kFirstTripleRow) block += Blanks(12) + "Triple Layer\r";
             const std::string thickness = si ? F(InchesToMillimeters(cost->Thickness), "0") : F(cost->Thickness, "0.0");
-            row = RightAligned(thickness, 16) + RightAligned(F(cost->Cost, "0.00"), kCell);
+            // The installed cost is kept per foot (square foot), like the annual costs.
+            const float installed = si ? checked::Div(cost->Cost, PerMetreDivisor(s)) : cost->Cost;
+            row = RightAligned(thickness, 16) + RightAligned(F(installed, "0.00"), kCell);
         }
         block += row + cells(j) + "\r";
     }
@@ -179,6 +181,7 @@ void CReport::WriteGeneralEconomicSection() {
             box.ReplaceTag("<AverageTemp/>", N(msngAverageTemp) + kDegreesF);
             box.ReplaceTag("<AverageWindSpeed/>", N(msngAverageWindSpeed) + " mph");
             box.ReplaceTag("<ReferenceThickness/>", N(msngReferenceThickness) + " inches");
+            box.ReplaceTag("<InvestmentRate/>", N(msngInvestmentRate) + " $ per million Btu/hr");
         } else {
             // The same conversion as the input page's fuel boxes, so the two agree.
             const int32_t position = fuel.ID - 1;
@@ -193,6 +196,9 @@ void CReport::WriteGeneralEconomicSection() {
             box.ReplaceTag("<AverageTemp/>", F(FahrenheitToCelsius(msngAverageTemp), "0.0") + kDegreesC);
             box.ReplaceTag("<AverageWindSpeed/>", F(MphToMetersPerSecond(msngAverageWindSpeed), "0.0") + " m/s");
             box.ReplaceTag("<ReferenceThickness/>", F(InchesToMillimeters(msngReferenceThickness), "0") + " mm");
+            // As the wizard's box shows it: per million joules per hour.
+            box.ReplaceTag("<InvestmentRate/>",
+                           F(checked::Div(msngInvestmentRate, BtuToJoules(1.0)), "0.00") + " $ per million J/hr");
         }
         box.ReplaceTag("<FuelEfficiency/>", N(msngFuelEfficiency));
         box.ReplaceTag("<FuelInflationRate/>", N(msngAnnualInflation));
@@ -201,7 +207,6 @@ void CReport::WriteGeneralEconomicSection() {
         box.ReplaceTag("<TaxRate/>", N(msngTaxRate));
         box.ReplaceTag("<PlantDepreciationPeriod/>", N(msngPlantDepreciationPeriod));
         box.ReplaceTag("<InsulationDepreciationPeriod/>", N(msngInsulationDepreciationPeriod));
-        box.ReplaceTag("<InvestmentRate/>", N(msngInvestmentRate));
         box.ReplaceTag("<InsulationMaintenancePercent/>", N(msngInsulationMaintenancePercent));
         box.ReplaceTag("<FuelMaintenancePercent/>", N(msngFuelMaintenancePercent));
         const CJacketMaterial& jacket = Need(mJacketMaterial, "mJacketMaterial");

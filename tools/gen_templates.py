@@ -56,7 +56,11 @@ def rtf(lines):
             body.append("{\\b " + escape(line[1:]) + "}\\par\r\n")
         else:
             body.append(escape(line) + "\\par\r\n")
-    head = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\r\n\\pard\\f0\\fs20\r\n"
+    # Letter with 0.75 in side margins: 504 pt of line, 84 columns of 10 pt Courier.
+    head = (
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\r\n"
+        "\\paperw12240\\paperh15840\\margl1080\\margr1080\r\n\\pard\\f0\\fs20\r\n"
+    )
     return head + "".join(body) + "}\r\n"
 
 
@@ -106,7 +110,7 @@ GENERAL = HEADER + [
     "    Conversion Efficiency:            <FuelEfficiency/> %",
     "    Fuel Price Escalation:            <FuelInflationRate/> % per year",
     "    Plant Maintenance:                <FuelMaintenancePercent/> % of the fuel bill",
-    "    Incremental Plant Capacity Cost:  <InvestmentRate/> $ per million Btu/hr",
+    "    Incremental Plant Capacity Cost:  <InvestmentRate/>",
     "",
     "  Economics",
     "    Hours of Operation:               <OperatingHours/> hours per year",

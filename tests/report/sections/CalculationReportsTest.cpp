@@ -266,6 +266,11 @@ TEST_F(CalculationReportsTest, WordProcessorOpensTheTableAndTheShortReport) {
               std::string::npos)
         << pdf;
     EXPECT_TRUE(std::regex_search(pdf, std::regex("Bare +Bare +Bare"))) << pdf;
+    // The heading's last column stays on the heading's line.
+    EXPECT_TRUE(std::regex_search(pdf, std::regex("Size +200 \xC2\xB0"
+                                                  "F[^\n]* 1200 \xC2\xB0"
+                                                  "F")))
+        << pdf;
 
     Input().cboInsulationThicknessCalculationType->SetListIndex(0);
     Input().txtMaxSurfaceTemp->SetText("140");

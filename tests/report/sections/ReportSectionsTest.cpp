@@ -166,6 +166,7 @@ TEST_F(ReportSectionsTest, EconomicReportHasItsSectionsInOrderWithPagesFromThree
     EXPECT_NE(text.find("Pipe Size = 1.5 inches"), std::string::npos);
     EXPECT_NE(text.find("Average Ambient Temperature:      70 " + kDeg + "F"), std::string::npos);
     EXPECT_NE(text.find("Payback Reference Thickness:      1.5 inches"), std::string::npos);
+    EXPECT_NE(text.find("Incremental Plant Capacity Cost:  20 $ per million Btu/hr\r\n"), std::string::npos);
     EXPECT_TRUE(HasLine(text, "  Process Temp.         200     300     400     500     600     700 " + kDeg + "F"))
         << text;
     EXPECT_EQ(text.find("<"), std::string::npos) << text.substr(text.find("<") - 40, 80);
@@ -200,6 +201,25 @@ TEST_F(ReportSectionsTest, EngineeringTableListsEveryCostedSystem) {
     EXPECT_NE(text.find("Gain"), std::string::npos);
 }
 
+// Installed cost, annual cost and savings are all per metre (square metre)
+// in SI, so a payback worked from the page agrees with the payback column.
+TEST_F(ReportSectionsTest, SIEngineeringTableGivesEveryCostPerMetre) {
+    Report().mbIsEngineeringReport = true;
+    Report().mbIsSI = true;
+    const std::string text = Run(Only({5, 28}));
+    struct Case {
+        int surface;
+        double perMetre;  // what a per-foot (per-square-foot) value is divided by
+    };
+    for (const Case& c : {Case{5, 0.3048}, Case{28, 0.3048 * 0.3048}}) {
+        const size_t page = text.find("Surface " + std::to_string(c.surface) + ":");
+        ASSERT_NE(page, std::string::npos);
+        const std::string row = RightAligned("38", 16) + RightAligned(FormatNumber(12.3 / c.perMetre, "0.00"), 8) +
+                                RightAligned(FormatNumber(Report().AnnualCost(2, c.surface) / c.perMetre, "0.00"), 8);
+        EXPECT_NE(text.find("\r\n" + row, page), std::string::npos) << row << "\n" << text.substr(page);
+    }
+}
+
 TEST_F(ReportSectionsTest, SIGeneralPageUsesTheInputPagesFuelUnits) {
     Report().mbIsSI = true;
     Report().mFuel = mApp->Fuels->Item(4);  // the solid fuel
@@ -213,6 +233,8 @@ TEST_F(ReportSectionsTest, SIGeneralPageUsesTheInputPagesFuelUnits) {
         << text;
     EXPECT_NE(text.find("21.1 " + kDeg + "C"), std::string::npos);
     EXPECT_NE(text.find("Payback Reference Thickness:      38 mm"), std::string::npos);
+    // 20 $ per million Btu/hr over 1055 J/Btu, as the wizard's box shows it.
+    EXPECT_NE(text.find("Incremental Plant Capacity Cost:  0.02 $ per million J/hr\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Pipe Size = 40 mm"), std::string::npos);  // NPS 1.5 is DN 40
 }
 
@@ -278,8 +300,13 @@ namespace {
 // The economic and the environmental report as a word processor opens them.
 TEST_F(ReportSectionsTest, WordProcessorOpensTheReports) {
     if (!test::HaveOffice()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    // A line of 81 columns (the thickness table's width) fits the page.
+    const std::string wide = "Insulation Engineering Services of the North East Region, Boiler House Works Ltd.";
+    ASSERT_EQ(wide.size(), 81u);
+    Report().msCityStateZip = wide;
     Run(Only({5, 28}));
     std::string pdf = test::OfficeText(Report().msPath);
+    EXPECT_NE(pdf.find(wide + "\n"), std::string::npos) << pdf;
     for (const char* expected :
          {"INSULATION ECONOMIC AND ENVIRONMENTAL REPORT", "GENERAL ECONOMIC DATA", "ECONOMIC THICKNESS OF INSULATION",
           "DISCLAIMER", "North {East} Ltd", "C:\\jobs", "Surface 28: Top of Tank or Duct", "Page 4"})
