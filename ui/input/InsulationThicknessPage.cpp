@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "app/CApplication.h"
 #include "model/LayerRows.h"
 #include "platform/Placement.h"
 
@@ -341,6 +342,9 @@ void InsulationThicknessPage::FormatLayerGrid() {
     static const std::array<Align, kLayerGridColumns> align = {Align::Center, Align::Left, Align::Left, Align::Center,
                                                                Align::Center};
     for (int c = 0; c < kLayerGridColumns; ++c) grid->SetTextMatrix(lgrHeadings, c, heading[c]);
+    // Start-up formats the grid after the default job, which may be in SI.
+    if (mContext.Application && Application().SI)
+        grid->SetTextMatrix(lgrHeadings, lgcThickness, ThicknessHeading(true));
     // The narrow lock and thickness headings take two lines of the tall heading row.
     grid->setWordWrap(true);
     for (int c = 0; c < kLayerGridColumns; ++c) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/CApplication.h"
+#include "model/LayerRows.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/shell/Settings.h"
@@ -139,6 +140,24 @@ TEST_F(LayerGridTest, StartUpTakesTheLayerFromTheDefaultJob) {
     EXPECT_EQ(grid->TextMatrix(2, 2), kPipeTypeI);
     EXPECT_EQ(grid->TextMatrix(2, 3), "Vary");
     EXPECT_EQ(grid->TextMatrix(2, 4), "");
+}
+
+// The grid's formatting at start-up comes after the default job: a job in SI
+// must keep its millimetre heading over the thickness column.
+TEST_F(LayerGridTest, AnSIDefaultJobStartsWithTheMillimetreHeading) {
+    mWindow.reset();
+    WriteDefaultJob(
+        "<Job Version=\"4\"><Units>SI</Units>"
+        "<Insulation Layer=\"1\" Locked=\"Fix\" Thickness=\"50\">1</Insulation></Job>");
+    window = &StartWindow();
+    grid = Find<Grid>("flxInsulationLayers");
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_TRUE(window->mcApplication()->SI);
+    EXPECT_EQ(grid->TextMatrix(0, 4), ThicknessHeading(true));
+    EXPECT_EQ(grid->TextMatrix(2, 4), "50");
+    // Back to English the heading names inches again.
+    window->mnuUnitsEnglish_Click();
+    EXPECT_EQ(grid->TextMatrix(0, 4), ThicknessHeading(false));
 }
 
 // A refill of the lists runs their handlers whatever cell is current; each
