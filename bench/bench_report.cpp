@@ -9,6 +9,7 @@
 
 #include "app/CApplication.h"
 #include "report/CReport.h"
+#include "tests/support/ShippedReport.h"
 
 namespace {
 
@@ -18,28 +19,9 @@ using lagwell::CReport;
 void SetUp(CApplication& app) {
     if (!app.LoadConfigurationFile(LAGWELL_SOURCE_DIR "/data/TarvoConfig.xml").empty())
         throw std::runtime_error("the shipped library does not load");
+    lagwell::SetUpShippedReport(app);
     CReport& r = *app.Report;
     r.msProgramFolder = LAGWELL_SOURCE_DIR "/data";
-    r.mParent = &app;
-    r.mFuel = app.Fuels->Item(1);
-    r.msngFuelPrice = 5.0f;
-    r.msngFuelHeatingValue = 1031.0f;
-    r.msngFuelEfficiency = 80.0f;
-    r.mInsulationMaterial = app.Insulations->Item(1);
-    r.mJacketMaterial = app.JacketMaterials->Item(1);
-    r.mBaseMetal = app.BaseMetals->Item(1);
-    r.msngInterestRate = 8.0f;
-    r.msngAnnualInflation = 4.0f;
-    r.msngTaxRate = 30.0f;
-    r.msngPlantDepreciationPeriod = 20.0f;
-    r.msngInsulationDepreciationPeriod = 15.0f;
-    r.msngOperatingHours = 8000.0f;
-    r.msngAverageTemp = 75.0f;
-    r.msngAverageWindSpeed = 5.0f;
-    r.msngStartingTemp = 200.0f;
-    r.msngTempIncrement = 100.0f;
-    r.mlInstallationComplexity = 2;
-    r.msngInvestmentRate = 20.0f;
     if (!r.GetFEA()) throw std::runtime_error("the shipped cost data file does not estimate");
 }
 

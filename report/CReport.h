@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -159,6 +160,13 @@ private:
     void WriteEnvironmentalSection();
     void WriteEnvironmentalEngineerSection();
     void AppendDisclaimer();
+
+    // The result sections' common frame: one page from templateName per
+    // reported surface, with its surface block and page number; fill adds
+    // the section's own tags. A failure shows failure's message and stops
+    // the section.
+    void WriteSurfacePages(const char* templateName, bool si, const char* failure,
+                           const std::function<void(platform::RichText&, int32_t)>& fill);
 
     // The two rich-text contents of the current report run; not owning.
     platform::RichText* mReportBox = nullptr;

@@ -222,78 +222,78 @@ void CReport::WriteGeneralEconomicSection() {
     }
 }
 
-void CReport::WriteEconomicSection() {
+void CReport::WriteSurfacePages(const char* templateName, bool si, const char* failure,
+                                const std::function<void(platform::RichText&, int32_t)>& fill) {
     try {
         int page = kFirstPage;
         for (int32_t s = 1; s <= kSurfaces; ++s) {
             if (!IsReported(s)) continue;
             StepProgress();
             platform::RichText& box = *mReportBox;
-            LoadTemplate(box, *this, "EconomicTemplate.rtf");
-            FillSurfaceBlock(box, *this, s, mbIsSI);
-            const bool pipe = IsPipeSurface(s);
-            if (!mbIsSI) {
-                box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost) + " $/lnft");
-                box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost) + " $/sqft");
-            } else {
-                box.ReplaceTag("<PipeInstallationCost/>",
-                               N(checked::Div(msngPipeInsulationCost, FeetToMeters(1.0))) + " $/m");
-                box.ReplaceTag("<BoardInstallationCost/>",
-                               N(checked::Div(msngBoardInsulationCost, SquareFeetToSquareMeters(1.0))) + " $/sqm");
-            }
-            const float perMetre = PerMetreDivisor(s);
-            for (int k = 1; k <= kMaxTemperatures; ++k) {
-                const bool last = k == kMaxTemperatures;
-                const auto unit = [last](const char* text) { return last ? std::string(text) : std::string(); };
-                const float t = ColumnTemperature(*this, k);
-                const float heat = Result(k, 2, s);
-                std::string cells[7];
-                if (!mbIsSI) {
-                    cells[0] = RightAligned(F(t, "0"), kCell) + unit(kDegreesF);
-                    cells[1] = RightAligned(F(Result(k, 1, s), "#####0.0"), kCell) + unit(" in");
-                    cells[2] = RightAligned(F(heat, "#######0"), kCell) + unit(pipe ? " Btu/ft/hr" : " Btu/hr/ft^2");
-                    cells[3] = RightAligned(F(Result(k, 3, s), "#######0"), kCell) + unit(kDegreesF);
-                } else {
-                    const float watts =
-                        pipe ? BtuPerHourFootToWattsPerMeter(heat) : BtuPerHourSquareFootToWattsPerSquareMeter(heat);
-                    cells[0] = RightAligned(F(FahrenheitToCelsius(t), "0"), kCell) + unit(kDegreesC);
-                    cells[1] = RightAligned(F(InchesToMillimeters(Result(k, 1, s)), "#####0"), kCell) + unit(" mm");
-                    cells[2] = RightAligned(F(watts, "#######0"), kCell) + unit(pipe ? " W/m" : " W/m^2");
-                    cells[3] =
-                        RightAligned(F(FahrenheitToCelsius(Result(k, 3, s)), "#######0"), kCell) + unit(kDegreesC);
-                }
-                cells[4] = RightAligned(F(Result(k, 4, s), "#####0.0"), kCell) + unit(" yr");
-                const float divisor = mbIsSI ? perMetre : 1.0f;
-                const char* costUnit = mbIsSI ? (pipe ? " $/m/yr" : " $/m^2/yr") : (pipe ? " $/ft/yr" : " $/ft^2/yr");
-                cells[5] = RightAligned(F(checked::Div(Result(k, 5, s), divisor), "####0.00"), kCell) + unit(costUnit);
-                // The savings cell keeps a blank before a value wider than the
-                // cell, except in the last SI column.
-                const std::string savings = F(checked::Div(Result(k, 7, s), divisor), "####0.00");
-                const int pad = kCell - TextLength(savings);
-                const int blanks = !mbIsSI ? (pad < 0 ? 1 : pad) : last ? pad : (pad < 1 ? 1 : pad);
-                cells[6] = Blanks(blanks) + savings + unit(costUnit);
-                static const char* const kStems[] = {"<Temperature", "<Thickness",  "<HeatLoss",    "<SurfaceTemp",
-                                                     "<Payback",     "<AnnualCost", "<TotalSavings"};
-                for (int c = 0; c < 7; ++c) box.ReplaceTag(Tag(kStems[c], k), cells[c]);
-            }
+            LoadTemplate(box, *this, templateName);
+            FillSurfaceBlock(box, *this, s, si);
+            fill(box, s);
             box.ReplaceTag("<PageNumber/>", N(page));
             ++page;
             Append(*mFullReportBox, box);
         }
     } catch (const std::exception& e) {
-        Fail(kEconomicFailure, e, mbSectionFailed);
+        Fail(failure, e, mbSectionFailed);
     }
 }
 
+void CReport::WriteEconomicSection() {
+    WriteSurfacePages("EconomicTemplate.rtf", mbIsSI, kEconomicFailure, [&](platform::RichText& box, int32_t s) {
+        const bool pipe = IsPipeSurface(s);
+        if (!mbIsSI) {
+            box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost) + " $/lnft");
+            box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost) + " $/sqft");
+        } else {
+            box.ReplaceTag("<PipeInstallationCost/>",
+                           N(checked::Div(msngPipeInsulationCost, FeetToMeters(1.0))) + " $/m");
+            box.ReplaceTag("<BoardInstallationCost/>",
+                           N(checked::Div(msngBoardInsulationCost, SquareFeetToSquareMeters(1.0))) + " $/sqm");
+        }
+        const float perMetre = PerMetreDivisor(s);
+        for (int k = 1; k <= kMaxTemperatures; ++k) {
+            const bool last = k == kMaxTemperatures;
+            const auto unit = [last](const char* text) { return last ? std::string(text) : std::string(); };
+            const float t = ColumnTemperature(*this, k);
+            const float heat = Result(k, 2, s);
+            std::string cells[7];
+            if (!mbIsSI) {
+                cells[0] = RightAligned(F(t, "0"), kCell) + unit(kDegreesF);
+                cells[1] = RightAligned(F(Result(k, 1, s), "#####0.0"), kCell) + unit(" in");
+                cells[2] = RightAligned(F(heat, "#######0"), kCell) + unit(pipe ? " Btu/ft/hr" : " Btu/hr/ft^2");
+                cells[3] = RightAligned(F(Result(k, 3, s), "#######0"), kCell) + unit(kDegreesF);
+            } else {
+                const float watts =
+                    pipe ? BtuPerHourFootToWattsPerMeter(heat) : BtuPerHourSquareFootToWattsPerSquareMeter(heat);
+                cells[0] = RightAligned(F(FahrenheitToCelsius(t), "0"), kCell) + unit(kDegreesC);
+                cells[1] = RightAligned(F(InchesToMillimeters(Result(k, 1, s)), "#####0"), kCell) + unit(" mm");
+                cells[2] = RightAligned(F(watts, "#######0"), kCell) + unit(pipe ? " W/m" : " W/m^2");
+                cells[3] = RightAligned(F(FahrenheitToCelsius(Result(k, 3, s)), "#######0"), kCell) + unit(kDegreesC);
+            }
+            cells[4] = RightAligned(F(Result(k, 4, s), "#####0.0"), kCell) + unit(" yr");
+            const float divisor = mbIsSI ? perMetre : 1.0f;
+            const char* costUnit = mbIsSI ? (pipe ? " $/m/yr" : " $/m^2/yr") : (pipe ? " $/ft/yr" : " $/ft^2/yr");
+            cells[5] = RightAligned(F(checked::Div(Result(k, 5, s), divisor), "####0.00"), kCell) + unit(costUnit);
+            // The savings cell keeps a blank before a value wider than the
+            // cell, except in the last SI column.
+            const std::string savings = F(checked::Div(Result(k, 7, s), divisor), "####0.00");
+            const int pad = kCell - TextLength(savings);
+            const int blanks = !mbIsSI ? (pad < 0 ? 1 : pad) : last ? pad : (pad < 1 ? 1 : pad);
+            cells[6] = Blanks(blanks) + savings + unit(costUnit);
+            static const char* const kStems[] = {"<Temperature", "<Thickness",  "<HeatLoss",    "<SurfaceTemp",
+                                                 "<Payback",     "<AnnualCost", "<TotalSavings"};
+            for (int c = 0; c < 7; ++c) box.ReplaceTag(Tag(kStems[c], k), cells[c]);
+        }
+    });
+}
+
 void CReport::WriteEconomicEngineerSection() {
-    try {
-        int page = kFirstPage;
-        for (int32_t s = 1; s <= kSurfaces; ++s) {
-            if (!IsReported(s)) continue;
-            StepProgress();
-            platform::RichText& box = *mReportBox;
-            LoadTemplate(box, *this, "EconomicEngineerTemplate.rtf");
-            FillSurfaceBlock(box, *this, s, mbIsSI);
+    WriteSurfacePages(
+        "EconomicEngineerTemplate.rtf", mbIsSI, kEconomicFailure, [&](platform::RichText& box, int32_t s) {
             const bool pipe = IsPipeSurface(s);
             box.ReplaceTag("<HeatGain/>", msngAverageTemp > msngStartingTemp ? "Gain" : "Loss");
             if (!mbIsSI) {
@@ -358,24 +358,12 @@ void CReport::WriteEconomicEngineerSection() {
             box.ReplaceTag("<Savings/>",
                            saved + (mbIsSI ? (pipe ? " $/m/yr" : " $/sqm/yr") : (pipe ? " $/lnft/yr" : " $/sqft/yr")));
             box.ReplaceTag("<EconomicThickness/>", economic);
-            box.ReplaceTag("<PageNumber/>", N(page));
-            ++page;
-            Append(*mFullReportBox, box);
-        }
-    } catch (const std::exception& e) {
-        Fail(kEconomicFailure, e, mbSectionFailed);
-    }
+        });
 }
 
 void CReport::WriteEnvironmentalSection() {
-    try {
-        int page = kFirstPage;
-        for (int32_t s = 1; s <= kSurfaces; ++s) {
-            if (!IsReported(s)) continue;
-            StepProgress();
-            platform::RichText& box = *mReportBox;
-            LoadTemplate(box, *this, "EnvironmentalTemplate.rtf");
-            FillSurfaceBlock(box, *this, s, false);
+    WriteSurfacePages(
+        "EnvironmentalTemplate.rtf", false, kEnvironmentalFailure, [&](platform::RichText& box, int32_t s) {
             box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost));
             box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost));
             for (int k = 1; k <= kMaxTemperatures; ++k) {
@@ -395,24 +383,12 @@ void CReport::WriteEnvironmentalSection() {
                 block += line + PollutantUnit(s) + "\r";
             }
             box.ReplaceTagInText("<PollutionData/>", block + "\r");
-            box.ReplaceTag("<PageNumber/>", N(page));
-            ++page;
-            Append(*mFullReportBox, box);
-        }
-    } catch (const std::exception& e) {
-        Fail(kEnvironmentalFailure, e, mbSectionFailed);
-    }
+        });
 }
 
 void CReport::WriteEnvironmentalEngineerSection() {
-    try {
-        int page = kFirstPage;
-        for (int32_t s = 1; s <= kSurfaces; ++s) {
-            if (!IsReported(s)) continue;
-            StepProgress();
-            platform::RichText& box = *mReportBox;
-            LoadTemplate(box, *this, "EnvironmentalEngineerTemplate.rtf");
-            FillSurfaceBlock(box, *this, s, false);
+    WriteSurfacePages(
+        "EnvironmentalEngineerTemplate.rtf", false, kEnvironmentalFailure, [&](platform::RichText& box, int32_t s) {
             box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost));
             box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost));
             box.ReplaceTag("<Temperature/>", N(msngStartingTemp));
@@ -431,13 +407,7 @@ void CReport::WriteEnvironmentalEngineerSection() {
                 block += Blanks(9) + "The reduction in " + pollutant->Name + " is " +
                          F(Reduction(*this, 1, s, *pollutant), "0.0") + PollutantUnit(s) + "\r";
             box.ReplaceTagInText("<PollutionData/>", block + "\r");
-            box.ReplaceTag("<PageNumber/>", N(page));
-            ++page;
-            Append(*mFullReportBox, box);
-        }
-    } catch (const std::exception& e) {
-        Fail(kEnvironmentalFailure, e, mbSectionFailed);
-    }
+        });
 }
 
 void CReport::AppendDisclaimer() {

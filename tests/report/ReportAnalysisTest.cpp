@@ -18,6 +18,7 @@
 #include "platform/RichText.h"
 #include "report/CReport.h"
 #include "report/EconomicFormulas.h"
+#include "tests/support/ShippedReport.h"
 
 namespace lagwell {
 namespace {
@@ -56,28 +57,9 @@ protected:
         CApplication& app = *mApp;
         const std::string failure = app.LoadConfigurationFile(LAGWELL_SOURCE_DIR "/data/TarvoConfig.xml");
         if (!failure.empty()) throw std::runtime_error(failure);
+        SetUpShippedReport(app);
         CReport& r = Report();
-        r.mParent = &app;
-        r.mFuel = app.Fuels->Item(1);
-        r.msngFuelPrice = 5.0f;
-        r.msngFuelHeatingValue = 1031.0f;
-        r.msngFuelEfficiency = 80.0f;
-        r.mInsulationMaterial = app.Insulations->Item(1);
         r.mExistingInsulationMaterial = app.Insulations->Item(1);
-        r.mJacketMaterial = app.JacketMaterials->Item(1);
-        r.mBaseMetal = app.BaseMetals->Item(1);
-        r.msngInterestRate = 8.0f;
-        r.msngAnnualInflation = 4.0f;
-        r.msngTaxRate = 30.0f;
-        r.msngPlantDepreciationPeriod = 20.0f;
-        r.msngInsulationDepreciationPeriod = 15.0f;
-        r.msngOperatingHours = 8000.0f;
-        r.msngAverageTemp = 75.0f;
-        r.msngAverageWindSpeed = 5.0f;
-        r.msngStartingTemp = 200.0f;
-        r.msngTempIncrement = 100.0f;
-        r.mlInstallationComplexity = 2;
-        r.msngInvestmentRate = 20.0f;
         r.msngInsulationMaintenancePercent = 2.0f;
         r.msngFuelMaintenancePercent = 5.0f;
     }
