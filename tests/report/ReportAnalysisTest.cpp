@@ -182,7 +182,7 @@ TEST_F(ReportAnalysisTest, AnEmptyCostGridLeavesTheBareSurface) {
         EXPECT_EQ(Report().Result(k, 7, 27), 0.0f);
         EXPECT_EQ(Report().Result(k, 8, 27), 0.0f);
     }
-    // The row tables of the Part hold the sixth temperature, 700 °F.
+    // The report's row tables hold the sixth temperature, 700 °F.
     EXPECT_EQ(Report().TemperatureCount(), 6);
     EXPECT_EQ(Report().HeatFlow(0, 27), Report().HeatFlow(6, 0, 27));
     EXPECT_GT(Report().HeatFlow(6, 0, 27), Report().HeatFlow(1, 0, 27));
