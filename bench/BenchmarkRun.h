@@ -6,13 +6,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <vector>
 
 namespace lagwell::bench {
 
+// The console table, coloured only on a terminal, counting the runs that
+// reported an error.
 class ErrorCountingReporter : public benchmark::ConsoleReporter {
 public:
+    ErrorCountingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.error_occurred) ++mErrors;

@@ -15,7 +15,7 @@ if [ ${#programs[@]} -eq 0 ]; then
 fi
 failed=0
 for program in "${programs[@]}"; do
-    output=$("$program" --benchmark_repetitions=1 --benchmark_min_time=0.01 --benchmark_color=false 2>&1)
+    output=$("$program" --benchmark_repetitions=1 --benchmark_min_time=0.01 2>&1)
     status=$?
     if [ $status -ne 0 ] || grep -q "ERROR OCCURRED" <<<"$output"; then
         echo "bench-brief: $(basename "$program") failed (exit status $status):" >&2
