@@ -10,6 +10,7 @@
 #include "model/EngineError.h"
 #include "model/FuelUnits.h"
 #include "model/NumberText.h"
+#include "model/Quantities.h"
 #include "model/modConversion.h"
 #include "platform/RichText.h"
 #include "platform/Services.h"
@@ -198,7 +199,7 @@ void CReport::WriteGeneralEconomicSection() {
             box.ReplaceTag("<ReferenceThickness/>", F(InchesToMillimeters(msngReferenceThickness), "0") + " mm");
             // As the wizard's box shows it: per million joules per hour.
             box.ReplaceTag("<InvestmentRate/>",
-                           F(checked::Div(msngInvestmentRate, BtuToJoules(1.0)), "0.00") + " $ per million J/hr");
+                           F(units::CapacityPrice.ToSI(msngInvestmentRate), "0.00") + " $ per million J/hr");
         }
         box.ReplaceTag("<FuelEfficiency/>", N(msngFuelEfficiency));
         box.ReplaceTag("<FuelInflationRate/>", N(msngAnnualInflation));
@@ -249,10 +250,8 @@ void CReport::WriteEconomicSection() {
             box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost) + " $/lnft");
             box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost) + " $/sqft");
         } else {
-            box.ReplaceTag("<PipeInstallationCost/>",
-                           N(checked::Div(msngPipeInsulationCost, FeetToMeters(1.0))) + " $/m");
-            box.ReplaceTag("<BoardInstallationCost/>",
-                           N(checked::Div(msngBoardInsulationCost, SquareFeetToSquareMeters(1.0))) + " $/sqm");
+            box.ReplaceTag("<PipeInstallationCost/>", N(units::PricePerLength.ToSI(msngPipeInsulationCost)) + " $/m");
+            box.ReplaceTag("<BoardInstallationCost/>", N(units::PricePerArea.ToSI(msngBoardInsulationCost)) + " $/sqm");
         }
         const float perMetre = PerMetreDivisor(s);
         for (int k = 1; k <= kMaxTemperatures; ++k) {
@@ -304,10 +303,9 @@ void CReport::WriteEconomicEngineerSection() {
                                                      "F");
             } else {
                 box.ReplaceTag("<PipeInstallationCost/>",
-                               F(checked::Div(msngPipeInsulationCost, FeetToMeters(1.0)), "0.00") + "$/m");
-                box.ReplaceTag(
-                    "<BoardInstallationCost/>",
-                    F(checked::Div(msngBoardInsulationCost, SquareFeetToSquareMeters(1.0)), "0.00") + "$/sqm");
+                               F(units::PricePerLength.ToSI(msngPipeInsulationCost), "0.00") + "$/m");
+                box.ReplaceTag("<BoardInstallationCost/>",
+                               F(units::PricePerArea.ToSI(msngBoardInsulationCost), "0.00") + "$/sqm");
                 box.ReplaceTag("<Temperature/>", F(FahrenheitToCelsius(msngStartingTemp), "0") +
                                                      "\xC2\xB0"
                                                      "C");
