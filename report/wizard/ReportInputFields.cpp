@@ -287,7 +287,7 @@ void ReportInputHandlers::txtCost_Validate(int Index) {
         };
         auto cell = std::make_shared<CThicknessCost>();
         const double thickness = read(w.txtThickness[Index]->Text());
-        cell->Thickness = checked::Single(app.SI ? thickness / 25.4 : thickness);
+        cell->Thickness = app.SI ? MillimetersToInches(thickness) : checked::Single(thickness);
         cell->Cost = checked::Single(read(w.txtCost[Index]->Text()));
         app.Report->CostData->SetCostData(app.Report->mlCurrectCostDataSurface, Index + 1, cell);
     } catch (const std::exception&) {

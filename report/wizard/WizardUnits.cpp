@@ -11,6 +11,7 @@
 #include "model/EngineError.h"
 #include "model/FuelUnits.h"
 #include "model/NumberText.h"
+#include "model/UnitTexts.h"
 #include "model/modConversion.h"
 #include "report/wizard/ReportWizard.h"
 
@@ -45,18 +46,10 @@ constexpr Caption kCaptions[] = {
     {56, "Cost of Chiller Make-Up Water ($/1000 gallons):", "Cost of Chiller Make-Up Water ($/1000 liters):"},
 };
 
-using TextConversion = float (*)(std::string_view);
-using Converter = std::function<std::string(const std::string&)>;
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
-// A text that is not a number converts to 0 through these functions.
-Converter Through(bool si, TextConversion toSI, TextConversion toEnglish, const char* pattern) {
-    const TextConversion convert = si ? toSI : toEnglish;
-    return [convert, pattern](const std::string& text) { return FormatNumber(convert(text), pattern); };
-}
-
-struct NotANumber {};
+using units::Converter;
+using units::PlainNumber;
+using units::PlainSingle;
+using units::Through;
 
 // A box that stops the switch, named as its page names it.
 std::string FieldName(const platform::TextBox& box) {
@@ -79,22 +72,6 @@ std::string FieldName(const platform::TextBox& box) {
     for (const auto& [objectName, field] : kNames)
         if (name == objectName) return field;
     return name;
-}
-
-// A field read as a plain number. An empty one has nothing to convert and
-// stays as it is; any other text that is not a number stops the switch.
-std::optional<double> PlainNumber(const std::string& text) {
-    if (IsBlank(text)) return std::nullopt;
-    double value = 0.0;
-    if (!TryParseNumber(text, value)) throw NotANumber{};
-    return value;
-}
-
-Converter PlainSingle(std::function<std::string(float)> convert) {
-    return [convert = std::move(convert)](const std::string& text) {
-        const std::optional<double> value = PlainNumber(text);
-        return value ? convert(checked::Single(*value)) : text;
-    };
 }
 
 }  // namespace
@@ -130,64 +107,56 @@ void ConvertUnitValues(ReportWizard& w, bool si, bool write) {
         std::string text;
         try {
             text = converter(box->Text());
-        } catch (const NotANumber&) {
-            throw std::invalid_argument(FieldName(*box));
         } catch (const std::exception&) {
             // A number the conversion cannot hold refuses the switch as well.
-            throw std::invalid_argument(FieldName(*box));
+            throw units::Refusal(FieldName(*box));
         }
         if (write) box->SetText(text);
     };
-    const Converter temperature = Through(si, FahrenheitToCelsius, CelsiusToFahrenheit, "0.0");
-    const Converter length = Through(si, InchesToMillimeters, MillimetersToInches, "0.0");
-    const Converter speed = Through(si, MphToMetersPerSecond, MetersPerSecondToMph, "0.0");
+    const Converter temperature = Through(units::Temperature, si);
+    const Converter length = Through(units::Length, si);
+    const Converter speed = Through(units::WindSpeed, si);
 
     const int reportFuel = w.cboReportFuels->ListIndex();
     if (HasSIFuelUnits(reportFuel)) {
-        auto fuelHeat = [si, reportFuel](float heat) {
-            return si ? FuelValuesToSI(reportFuel, {heat, 0.0f}).HeatContent
-                      : FuelValuesToEnglish(reportFuel, {heat, 0.0f}).HeatContent;
+        auto converted = [si, reportFuel](const units::Quantity& quantity) {
+            return PlainSingle([&quantity, si, reportFuel](float value) {
+                return quantity.Text(si, quantity.Into(si, value, reportFuel));
+            });
         };
-        auto fuelPrice = [si, reportFuel](float cost) {
-            return si ? FuelValuesToSI(reportFuel, {0.0f, cost}).Price
-                      : FuelValuesToEnglish(reportFuel, {0.0f, cost}).Price;
-        };
-        convert(w.txtReportHeatingValue,
-                PlainSingle([=](float heat) { return FormatNumber(fuelHeat(heat), si ? "scientific" : "0.00"); }));
-        if (reportFuel != fpElectricity)
-            convert(w.txtReportFuelCost,
-                    PlainSingle([=](float cost) { return FormatNumber(fuelPrice(cost), "0.00"); }));
+        convert(w.txtReportHeatingValue, converted(units::FuelHeatingValue));
+        if (reportFuel != fpElectricity) convert(w.txtReportFuelCost, converted(units::FuelPrice));
     }
 
-    // Per million Btu per hour in English, per million joules per hour in SI.
-    const float energy = si ? BtuToJoules(1.0) : JoulesToBtu(1.0);
-    convert(w.txtInvestmentRate,
-            PlainSingle([=](float rate) { return FormatNumber(checked::Div(rate, energy), "0.00"); }));
+    auto plain = [si](const units::Quantity& quantity) {
+        return PlainSingle([&quantity, si](float value) { return quantity.Text(si, quantity.Into(si, value)); });
+    };
+    convert(w.txtInvestmentRate, plain(units::CapacityPrice));
     convert(w.txtAnnualAverageTemp, temperature);
     convert(w.txtAnnualAverageWindSpeed, speed);
     convert(w.txtPaybackReferenceThickness, length);
-    convert(w.txtReportStartingTemperature, Through(si, FahrenheitToCelsius, CelsiusToFahrenheit, "0"));
-    // A temperature difference: no 32-degree offset.
+    convert(w.txtReportStartingTemperature, Through(units::WholeTemperature, si));
+    // A text that is no number is 0 here, as through Through.
     convert(w.txtReportTemperatureIncrement, [si](const std::string& text) {
         double value = 0.0;
         if (!TryParseNumber(text, value)) return std::string("0");
-        const double single = checked::Single(value);
-        return FormatNumber(checked::Single(si ? single / 1.8 : single * 1.8), "0");
+        const units::Quantity& step = units::TemperatureDifference;
+        return step.Text(si, step.Into(si, checked::Single(value)));
     });
 
     // The material prices are read in double precision.
-    auto price = [](double divisor) {
-        return [divisor](const std::string& text) {
+    auto price = [si](const units::Quantity& quantity) {
+        return [&quantity, si](const std::string& text) {
             const std::optional<double> value = PlainNumber(text);
-            return value ? FormatNumber(*value / divisor, "0.0") : text;
+            return value ? quantity.Text(si, quantity.Into(si, *value)) : text;
         };
     };
-    convert(w.txtReportPipeInsulationPrice, price(si ? FeetToMeters(1.0) : MetersToFeet(1.0)));
-    convert(w.txtReportBoardInsulationPrice, price(si ? SquareFeetToSquareMeters(1.0) : SquareMetersToSquareFeet(1.0)));
+    convert(w.txtReportPipeInsulationPrice, price(units::PricePerLength));
+    convert(w.txtReportBoardInsulationPrice, price(units::PricePerArea));
 
     convert(w.txtReportExistingInsulationThickness, length);
-    convert(w.txtChillerWetBulbTemperature, Through(si, FahrenheitToCelsius, CelsiusToFahrenheit, "0"));
-    convert(w.txtChillerMakeUpWaterCost, Through(si, LitersToGallons, GallonsToLiters, "0.00"));
+    convert(w.txtChillerWetBulbTemperature, Through(units::WholeTemperature, si));
+    convert(w.txtChillerMakeUpWaterCost, Through(units::WaterPrice, si));
 }
 
 }  // namespace lagwell::wizard
