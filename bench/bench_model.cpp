@@ -91,5 +91,3 @@ BENCHMARK(BM_OneLayerPipe);
 BENCHMARK(BM_ThreeLayerPairedPipe);
 BENCHMARK(BM_HorizontalDuct);
 BENCHMARK(BM_FlatSurface);
-
-BENCHMARK_MAIN();
