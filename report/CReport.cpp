@@ -9,6 +9,7 @@
 #include "model/EngineError.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
+#include "report/ReportPages.h"
 
 namespace lagwell {
 
@@ -108,6 +109,7 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
         Progress.Close();
         if (written) {
             step = "saving the report";
+            BreakPagesAtSeparators(*mFullReportBox);
             mFullReportBox->SaveFile(msPath);
             done = true;
         }
