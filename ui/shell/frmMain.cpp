@@ -462,10 +462,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// A run whose configuration was not read completely writes nothing, so the
-// user's entries in the file survive it.
+// Only what this run changed in the library is written, so a run whose
+// configuration was not read completely leaves the other entries alone too.
 void frmMain::Form_Unload() {
-    if (!mApplication || !mApplication->ConfigurationLoaded()) return;
+    if (!mApplication) return;
     std::string failure;
     try {
         failure = mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");
