@@ -235,7 +235,7 @@ TEST_F(ReportFieldsTest, OneRowForEachFieldOfTheJob) {
         EXPECT_EQ(f.Kind == wizard::FieldKind::Option, f.Flag != nullptr);
         EXPECT_EQ(f.Kind == wizard::FieldKind::List, f.Choice != nullptr);
         // The fuel values' captions come with the fuel.
-        if (f.Label >= 0 && f.EnglishCaption) EXPECT_EQ(Wizard().Label4[f.Label]->Caption(), f.EnglishCaption);
+        if (f.Label >= 0 && !f.FuelValue()) EXPECT_EQ(Wizard().Label4[f.Label]->Caption(), f.EnglishCaption);
     }
     for (int e = job::UserName; e < job::kElementCount; ++e) {
         const bool inputPage = e >= job::ItemDescription && e <= job::ConversionEfficiency;
