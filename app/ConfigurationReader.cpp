@@ -33,10 +33,6 @@ std::string CApplication::LoadConfigurationFile(const std::filesystem::path& Fil
         ReadConfiguration(File);
         complete = true;
     } catch (...) {}  // any failure is the one load message below
-    // Bound even after a failed load, so that a report never meets an unset
-    // collection.
-    Report->mcolPipes = Pipes;
-    Report->mcolSurfaceGeometries = SurfaceGeometries;
     mbConfigurationLoaded = complete;
     return complete ? std::string() : std::string(kLoadFailedMessage);
 }

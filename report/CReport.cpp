@@ -257,6 +257,12 @@ void CReport::AnalyseTemperature(int32_t k, int32_t s) {
     result(8) = checked::Single(std::fabs(static_cast<double>(msngHeatFlow[bare]) - msngHeatFlow[economic]));
 }
 
+void AttachReport(CApplication& app) {
+    app.Report = std::make_shared<CReport>();
+    app.Report->mcolPipes = app.Pipes;
+    app.Report->mcolSurfaceGeometries = app.SurfaceGeometries;
+}
+
 void CReport::PerformAnalysis(const ReportSurfaces& Surfaces, ReportProgress& Progress) {
     if (!mFuel) RaiseObjectNotSet("mFuel");
     if (!mJacketMaterial) RaiseObjectNotSet("mJacketMaterial");

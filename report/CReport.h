@@ -215,4 +215,9 @@ private:
     std::array<float, static_cast<size_t>(kMaxTemperatures) * kResultFields * kSurfaces> msngResults{};
 };
 
+// Gives the application a new report object bound to the application's
+// pipes and surface geometries, which are never replaced, so the report
+// never meets an unset collection.
+void AttachReport(CApplication& app);
+
 }  // namespace lagwell

@@ -16,6 +16,7 @@
 #include "model/FuelUnits.h"
 #include "model/NumberText.h"
 #include "platform/Services.h"
+#include "report/CReport.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"

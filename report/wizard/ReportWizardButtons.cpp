@@ -14,6 +14,7 @@
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
+#include "report/CReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/frmProgress.h"
 

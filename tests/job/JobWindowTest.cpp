@@ -16,6 +16,7 @@
 
 #include "app/CApplication.h"
 #include "job/JobFile.h"
+#include "report/CReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/input/InsulationThicknessPage.h"

@@ -15,6 +15,7 @@
 #include "model/LayerRows.h"
 #include "platform/ComboBox.h"
 #include "platform/Services.h"
+#include "report/CReport.h"
 #include "report/frmViewReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "ui/input/InsulationThicknessPage.h"
@@ -349,7 +350,10 @@ void frmMain::Load() {
 }
 
 const std::shared_ptr<CApplication>& frmMain::mcApplication() {
-    if (!mApplication) mApplication = std::make_shared<CApplication>();
+    if (!mApplication) {
+        mApplication = std::make_shared<CApplication>();
+        AttachReport(*mApplication);
+    }
     return mApplication;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CApplication.h"
+#include "report/CReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "tests/support/MainWindowFixture.h"
 

@@ -17,6 +17,7 @@
 #include "app/CApplication.h"
 #include "job/JobFile.h"
 #include "model/NumberText.h"
+#include "report/CReport.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"
