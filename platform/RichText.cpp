@@ -34,9 +34,7 @@ void RichText::SetTextRTF(const std::string& rtf) {
 
 void RichText::SetText(const std::string& text) { SetSource(PlainTextToRtf(QString::fromStdString(text))); }
 
-std::string RichText::Escaped(const std::string& text) {
-    return RtfEscape(QString::fromStdString(text)).toStdString();
-}
+std::string RichText::Escaped(const std::string& text) { return RtfEscape(QString::fromStdString(text)).toStdString(); }
 
 void RichText::ReplaceTag(const std::string& tag, const std::string& value) {
     ReplaceTagRaw(tag, RtfEscape(QString::fromStdString(value)).toStdString());

@@ -135,9 +135,14 @@ TEST(FormatNumber, Scientific) {
         const char* text;
     };
     const Case cases[] = {
-        {38443612, "3.84E+07"}, {38300000, "3.83E+07"},      {123000, "1.23E+05"}, {1, "1.00E+00"},
-        {0, "0.00E+00"},        {-0.000123456, "-1.23E-04"}, {9995, "1.00E+04"},  // the exact half carries into the
-                                                                                  // exponent
+        {38443612, "3.84E+07"},
+        {38300000, "3.83E+07"},
+        {123000, "1.23E+05"},
+        {1, "1.00E+00"},
+        {0, "0.00E+00"},
+        {-0.000123456, "-1.23E-04"},
+        // The exact half carries into the exponent.
+        {9995, "1.00E+04"},
         {1.5e100, "1.50E+100"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, "scientific"), c.text) << c.value;
