@@ -142,7 +142,8 @@ std::string EngineeringTable(CReport& r, int32_t s, bool si, Cells cells) {
 }
 
 float Reduction(const CReport& r, int k, int32_t s, const CPollutant& p) {
-    return PollutantReduction(r.Result(k, 8, s), r.msngOperatingHours, r.msngFuelEfficiency, p.Amount);
+    return PollutantReduction(r.Result(k, CReport::rfHeatFlowReduction, s), r.msngOperatingHours, r.msngFuelEfficiency,
+                              p.Amount);
 }
 
 const char* PollutantUnit(int32_t s) { return IsPipeSurface(s) ? " Lbs/lnft/yr" : " Lbs/sqft/yr"; }
@@ -281,28 +282,31 @@ void CReport::WriteEconomicSection() {
             const bool last = k == kMaxTemperatures;
             const auto unit = [last](const char* text) { return last ? std::string(text) : std::string(); };
             const float t = ColumnTemperature(*this, k);
-            const float heat = Result(k, 2, s);
+            const float heat = Result(k, rfHeatFlow, s);
             std::string cells[7];
             if (!mbIsSI) {
                 cells[0] = RightAligned(F(t, "0"), kCell) + unit(kDegreesF);
-                cells[1] = RightAligned(F(Result(k, 1, s), "#####0.0"), kCell) + unit(" in");
+                cells[1] = RightAligned(F(Result(k, rfEconomicThickness, s), "#####0.0"), kCell) + unit(" in");
                 cells[2] = RightAligned(F(heat, "#######0"), kCell) + unit(pipe ? " Btu/ft/hr" : " Btu/hr/ft^2");
-                cells[3] = RightAligned(F(Result(k, 3, s), "#######0"), kCell) + unit(kDegreesF);
+                cells[3] = RightAligned(F(Result(k, rfSurfaceTemp, s), "#######0"), kCell) + unit(kDegreesF);
             } else {
                 const float watts =
                     pipe ? BtuPerHourFootToWattsPerMeter(heat) : BtuPerHourSquareFootToWattsPerSquareMeter(heat);
                 cells[0] = RightAligned(F(FahrenheitToCelsius(t), "0"), kCell) + unit(kDegreesC);
-                cells[1] = RightAligned(F(InchesToMillimeters(Result(k, 1, s)), "#####0"), kCell) + unit(" mm");
+                cells[1] = RightAligned(F(InchesToMillimeters(Result(k, rfEconomicThickness, s)), "#####0"), kCell) +
+                           unit(" mm");
                 cells[2] = RightAligned(F(watts, "#######0"), kCell) + unit(pipe ? " W/m" : " W/m^2");
-                cells[3] = RightAligned(F(FahrenheitToCelsius(Result(k, 3, s)), "#######0"), kCell) + unit(kDegreesC);
+                cells[3] = RightAligned(F(FahrenheitToCelsius(Result(k, rfSurfaceTemp, s)), "#######0"), kCell) +
+                           unit(kDegreesC);
             }
-            cells[4] = RightAligned(F(Result(k, 4, s), "#####0.0"), kCell) + unit(" yr");
+            cells[4] = RightAligned(F(Result(k, rfPayback, s), "#####0.0"), kCell) + unit(" yr");
             const float divisor = mbIsSI ? perMetre : 1.0f;
             const char* costUnit = mbIsSI ? (pipe ? " $/m/yr" : " $/m^2/yr") : (pipe ? " $/ft/yr" : " $/ft^2/yr");
-            cells[5] = RightAligned(F(checked::Div(Result(k, 5, s), divisor), "####0.00"), kCell) + unit(costUnit);
+            cells[5] =
+                RightAligned(F(checked::Div(Result(k, rfAnnualCost, s), divisor), "####0.00"), kCell) + unit(costUnit);
             // The savings cell keeps a blank before a value wider than the
             // cell, except in the last SI column.
-            const std::string savings = F(checked::Div(Result(k, 7, s), divisor), "####0.00");
+            const std::string savings = F(checked::Div(Result(k, rfCostSaved, s), divisor), "####0.00");
             const int pad = kCell - TextLength(savings);
             const int blanks = !mbIsSI ? (pad < 0 ? 1 : pad) : last ? pad : (pad < 1 ? 1 : pad);
             cells[6] = Blanks(blanks) + savings + unit(costUnit);
@@ -376,14 +380,14 @@ void CReport::WriteEconomicEngineerSection() {
             box.ReplaceTagInText("<TableData/>", table + "\r");
 
             const int32_t row = EconomicRow(1, s);
-            const float thickness = Result(1, 1, s);
+            const float thickness = Result(1, rfEconomicThickness, s);
             std::string economic = LayerWords(row);
             if (mbIsSI) {
                 economic += F(InchesToMillimeters(thickness), "0") + " mm";
             } else {
                 economic += F(thickness, row < kFirstDoubleRow ? "0.00" : "0.0") + " inches";
             }
-            const std::string saved = F(checked::Div(Result(1, 7, s), divisor), "0.00");
+            const std::string saved = F(checked::Div(Result(1, rfCostSaved, s), divisor), "0.00");
             box.ReplaceTag("<Savings/>",
                            saved + (mbIsSI ? (pipe ? " $/m/yr" : " $/sqm/yr") : (pipe ? " $/lnft/yr" : " $/sqft/yr")));
             box.ReplaceTag("<EconomicThickness/>", economic);
@@ -400,12 +404,13 @@ void CReport::WriteEnvironmentalSection() {
                 const float t = ColumnTemperature(*this, k);
                 box.ReplaceTag(Tag("<Temperature", k),
                                RightAligned(F(mbIsSI ? FahrenheitToCelsius(t) : t, "0"), kCell));
-                box.ReplaceTag(Tag("<Thickness", k), RightAligned(F(Result(k, 1, s), "#####0.0"), kCell));
-                box.ReplaceTag(Tag("<HeatLoss", k), RightAligned(F(Result(k, 2, s), "#######0"), kCell));
-                box.ReplaceTag(Tag("<SurfaceTemp", k), RightAligned(F(Result(k, 3, s), "#######0"), kCell));
-                box.ReplaceTag(Tag("<Payback", k), RightAligned(F(Result(k, 4, s), "#####0.0"), kCell));
-                box.ReplaceTag(Tag("<AnnualCost", k), RightAligned(F(Result(k, 5, s), "####0.00"), kCell));
-                box.ReplaceTag(Tag("<TotalSavings", k), RightAligned(F(Result(k, 7, s), "####0.00"), kCell));
+                box.ReplaceTag(Tag("<Thickness", k),
+                               RightAligned(F(Result(k, rfEconomicThickness, s), "#####0.0"), kCell));
+                box.ReplaceTag(Tag("<HeatLoss", k), RightAligned(F(Result(k, rfHeatFlow, s), "#######0"), kCell));
+                box.ReplaceTag(Tag("<SurfaceTemp", k), RightAligned(F(Result(k, rfSurfaceTemp, s), "#######0"), kCell));
+                box.ReplaceTag(Tag("<Payback", k), RightAligned(F(Result(k, rfPayback, s), "#####0.0"), kCell));
+                box.ReplaceTag(Tag("<AnnualCost", k), RightAligned(F(Result(k, rfAnnualCost, s), "####0.00"), kCell));
+                box.ReplaceTag(Tag("<TotalSavings", k), RightAligned(F(Result(k, rfCostSaved, s), "####0.00"), kCell));
             }
             std::string block;
             for (const auto& pollutant : Need(mFuel, "mFuel").Pollutants) {
@@ -433,9 +438,9 @@ void CReport::WriteEnvironmentalEngineerSection() {
             });
             box.ReplaceTagInText("<TableData/>", table + "\r");
             const int32_t row = EconomicRow(1, s);
-            box.ReplaceTag("<EconomicThickness/>",
-                           LayerWords(row) + F(Result(1, 1, s), row < kFirstDoubleRow ? "0.00" : "0.0"));
-            box.ReplaceTag("<Savings/>", F(Result(1, 7, s), "0.00"));
+            box.ReplaceTag("<EconomicThickness/>", LayerWords(row) + F(Result(1, rfEconomicThickness, s),
+                                                                       row < kFirstDoubleRow ? "0.00" : "0.0"));
+            box.ReplaceTag("<Savings/>", F(Result(1, rfCostSaved, s), "0.00"));
             std::string block;
             for (const auto& pollutant : Need(mFuel, "mFuel").Pollutants)
                 block += Blanks(9) + "The reduction in " + pollutant->Name + " is " +
