@@ -2,6 +2,14 @@
 
 namespace lagwell::platform {
 
+SaveAnswer FakeMessageBox::AskToSave(const std::string& text) {
+    Shown.push_back(text);
+    if (SaveAnswers.empty()) return SaveAnswer::Cancel;
+    const SaveAnswer answer = SaveAnswers.front();
+    SaveAnswers.pop_front();
+    return answer;
+}
+
 std::optional<std::string> FakeFileDialog::Ask(const FileDialogRequest& request) {
     Requests.push_back(request);
     if (Answers.empty()) return std::nullopt;

@@ -18,10 +18,14 @@
 
 namespace lagwell::platform {
 
+// Questions are recorded with the messages and answered from SaveAnswers,
+// front first; with no answer left they cancel.
 class FakeMessageBox : public MessageBoxService {
 public:
     void Show(const std::string& text) override { Shown.push_back(text); }
+    SaveAnswer AskToSave(const std::string& text) override;
     std::vector<std::string> Shown;
+    std::deque<SaveAnswer> SaveAnswers;
 };
 
 // Answers from Answers, front first (nullopt is a Cancel); with no answer left

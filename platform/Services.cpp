@@ -24,6 +24,21 @@ public:
         QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QStr(text), QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
     }
+
+    SaveAnswer AskToSave(const std::string& text) override {
+        QMessageBox box(QMessageBox::Question, kProgramTitle, QStr(text),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveAnswer::Discard;
+        default:
+            return SaveAnswer::Cancel;
+        }
+    }
 };
 
 class QtFileDialog : public FileDialogService {

@@ -13,11 +13,18 @@ namespace lagwell::platform {
 // The program's title, on every message box.
 inline constexpr const char* kProgramTitle = "Lagwell";
 
+// The answers to a question about unsaved work.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     // A modal message with an OK button only, no icon and the program's title.
     virtual void Show(const std::string& text) = 0;
+    // A modal question with Save, Discard and Cancel buttons and the program's
+    // title; Save is the default button, Escape and the close box cancel. A
+    // service that cannot ask cancels, which loses nothing.
+    virtual SaveAnswer AskToSave(const std::string& /*text*/) { return SaveAnswer::Cancel; }
 };
 
 enum class FileDialogMode { Open, Save };
@@ -75,6 +82,7 @@ public:
 };
 
 inline void MsgBox(const std::string& text) { Services::Messages().Show(text); }
+inline SaveAnswer AskToSave(const std::string& text) { return Services::Messages().AskToSave(text); }
 inline std::string GetSetting(const std::string& app, const std::string& section, const std::string& key) {
     return Services::Settings().GetSetting(app, section, key);
 }
