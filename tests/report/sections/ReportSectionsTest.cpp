@@ -494,7 +494,9 @@ TEST_P(PrintedReportTest, SheetsArePagesInPrintAndInTheWordProcessor) {
     Report().mbIsEnvironmentalReport = environmental;
     Report().mbIsEngineeringReport = engineering;
     Report().mbIsSI = si;
-    for (int s : {26, 27, 29}) {
+    // Every system costed on the largest pipe: its pages are the longest.
+    for (int slot = 1; slot <= 18; ++slot) SetCost(26, slot, 0.5f * (1 + (slot - 1) % 6), 8.0f + slot);
+    for (int s : {27, 29}) {
         SetCost(s, 1, 1.0f, 9.0f);
         SetCost(s, 7, 2.0f, 21.0f);
         SetCost(s, 13, 3.0f, 30.0f);
