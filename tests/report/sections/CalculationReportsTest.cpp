@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPageSize>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -384,6 +385,7 @@ TEST_F(CalculationReportsTest, TableAndShortReportPrintAsTheirFilesShowThem) {
             << plain;
         frmViewReport viewer(Folder(), {});
         viewer.LoadReport(Path("NewTable.rtf"));
+        mServices.PrintDialog.Paper = units[0] == 'S' ? QPageSize::A4 : QPageSize::Letter;
         viewer.mnuFileprint_Click();
         ASSERT_TRUE(Messages().empty()) << Messages().front();
         EXPECT_EQ(test::PdfSheets(mServices.PrintDialog.Files().back()), test::ExpectedSheets(plain, false));

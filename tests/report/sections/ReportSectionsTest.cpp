@@ -1,6 +1,7 @@
 // The report's sections over the shipped library: which pages a run writes,
 // their page numbers, cells and units, and what a failing section does.
 
+#include <QPageSize>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -507,6 +508,8 @@ TEST_P(PrintedReportTest, SheetsArePagesInPrintAndInTheWordProcessor) {
 
     frmViewReport viewer(Folder(), {});
     viewer.LoadReport(Report().msPath);
+    // Letter and A4 both hold the page.
+    mServices.PrintDialog.Paper = si ? QPageSize::A4 : QPageSize::Letter;
     viewer.mnuFileprint_Click();
     ASSERT_TRUE(mServices.Messages.Shown.empty()) << Messages();
     ASSERT_EQ(mServices.PrintDialog.Files().size(), 1u);
