@@ -330,15 +330,19 @@ TEST(PrintSheets, OneJobWithASheetPerDocument) {
     box.SetText("first  sheet\r\nsecond sheet\r\nthird sheet\r\n");
     const std::vector<std::pair<int32_t, int32_t>> parts{{0, 12}, {14, 12}, {28, 11}};
     EXPECT_TRUE(box.PrintSheets(parts));
-    fakes.PrintDialog.Pages = std::make_pair(2, 3);
+    fakes.PrintDialog.Pages = "2-3";
     fakes.PrintDialog.Copies = 2;
     EXPECT_TRUE(box.PrintSheets(parts));
-    EXPECT_EQ(fakes.PrintDialog.Requests, (std::vector<int>{3, 3}));
-    ASSERT_EQ(fakes.PrintDialog.Files().size(), 2u);
+    fakes.PrintDialog.Pages = "1,3";
+    fakes.PrintDialog.Copies = 1;
+    EXPECT_TRUE(box.PrintSheets(parts));
+    EXPECT_EQ(fakes.PrintDialog.Requests, (std::vector<int>{3, 3, 3}));
+    ASSERT_EQ(fakes.PrintDialog.Files().size(), 3u);
     EXPECT_EQ(test::PdfSheets(fakes.PrintDialog.Files()[0]),
               (std::vector<std::string>{"first sheet", "second sheet", "third sheet"}));
     EXPECT_EQ(test::PdfSheets(fakes.PrintDialog.Files()[1]),
               (std::vector<std::string>{"second sheet", "third sheet", "second sheet", "third sheet"}));
+    EXPECT_EQ(test::PdfSheets(fakes.PrintDialog.Files()[2]), (std::vector<std::string>{"first sheet", "third sheet"}));
 }
 
 // 84 columns of 10 pt Courier New fit Letter and A4 at full size; a longer

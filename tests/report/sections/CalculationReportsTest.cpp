@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPageSize>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -388,6 +389,47 @@ TEST_F(CalculationReportsTest, WordProcessorOpensTheTableAndTheShortReport) {
     EXPECT_NE(pdf.find("Personnel Protection Thickness:"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("North {East} Ltd"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Bare"), std::string::npos) << pdf;
+}
+
+// The table and the short report in both unit systems, printed through the
+// print dialog to PDF and saved, then read back: one sheet per page, every
+// line whole, nothing added, the same words in print and in the word
+// processor.
+TEST_F(CalculationReportsTest, TableAndShortReportPrintAsTheirFilesShowThem) {
+    if (!test::HaveOffice()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    for (const char* units : {"English", "SI"}) {
+        SCOPED_TRACE(units);
+        mWindow->UnitsChange(units);
+        Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+        mWindow->cmdShowReport->click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        platform::RichText table;
+        table.LoadFile(Path("NewTable.rtf"));
+        const std::string plain = table.Text();
+        EXPECT_NE(plain.find(std::string("Insulation Thickness (") + (units[0] == 'S' ? "mm" : "in") + ")"),
+                  std::string::npos)
+            << plain;
+        frmViewReport viewer(Folder(), {});
+        viewer.LoadReport(Path("NewTable.rtf"));
+        mServices.PrintDialog.Paper = units[0] == 'S' ? QPageSize::A4 : QPageSize::Letter;
+        viewer.mnuFileprint_Click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(test::PdfSheets(mServices.PrintDialog.Files().back()), test::ExpectedSheets(plain, false));
+        EXPECT_EQ(test::OfficeSheets(Path("NewTable.rtf")), test::ExpectedSheets(plain, true));
+
+        // Print Report prints the whole short report, its separator line too.
+        Input().cboInsulationThicknessCalculationType->SetListIndex(0);
+        mServices.FileDialogs.Answers = {Path("short.rtf")};
+        mWindow->mnuFileExportReport_Click();
+        mWindow->mnuFilePrintReport_Click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        platform::RichText shortReport;
+        shortReport.LoadFile(Path("short.rtf"));
+        const std::vector<std::string> sheets = test::ExpectedSheets(shortReport.Text(), true);
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_EQ(test::PdfSheets(mServices.PrintDialog.Files().back()), sheets);
+        EXPECT_EQ(test::OfficeSheets(Path("short.rtf")), sheets);
+    }
 }
 
 // While the table runs, what could disturb it is disabled; a size list that
