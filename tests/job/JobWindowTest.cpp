@@ -224,20 +224,25 @@ TEST_F(JobWindowTest, BrokenFilesChangeNothing) {
     App().JobPath = File("Current.lgw").string();
     mWindow->UpdateCategory(2);
     const auto before = State();
+    // The typed job name is a change: each open asks first, and Discard goes on.
+    const std::string question = "Do you want to save the changes to Current.lgw?";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteText(File("Broken.lgw"), c.text);
         Messages().clear();
+        mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
         Open(File("Broken.lgw").string());
-        ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0].rfind(c.message, 0), 0u) << Messages()[0];
+        ASSERT_EQ(Messages().size(), 2u);
+        EXPECT_EQ(Messages()[0], question);
+        EXPECT_EQ(Messages()[1].rfind(c.message, 0), 0u) << Messages()[1];
         EXPECT_EQ(Differences(State(), before), std::vector<std::string>{});
         EXPECT_EQ(mWindow->mlCurrentCategory, 2);
         EXPECT_EQ(mWindow->mlCurrentMenuItem, 0);
     }
     Messages().clear();
+    mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
     Open(File("None.lgw").string());
-    EXPECT_EQ(Messages(), std::vector<std::string>{"File not found."});
+    EXPECT_EQ(Messages(), (std::vector<std::string>{question, "File not found."}));
     EXPECT_EQ(Differences(State(), before), std::vector<std::string>{});
 }
 
@@ -287,8 +292,10 @@ TEST_F(JobWindowTest, RoundTripOfAFiveLayerSIJob) {
     ASSERT_EQ(grid.Rows(), 4);
     EXPECT_EQ(App().JobPath, File("Five.lgw").string());
 
+    // The defaults differ from the saved job: the open asks first.
+    mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
     Open(File("Five.lgw").string());
-    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(Messages(), std::vector<std::string>{"Do you want to save the changes to Five.lgw?"});
     // Every field comes back as shown. The report's members are derived from
     // the texts shown in SI, so they are compared between two openings.
     const auto reopened = State();
@@ -311,6 +318,7 @@ TEST_F(JobWindowTest, RoundTripOfAFiveLayerSIJob) {
     Save(File("Again.lgw").string());
     EXPECT_EQ(ReadText(File("Again.lgw")), WithElement(ReadText(File("Five.lgw")), "CurrentMenuItem", "0"));
     mWindow->mnuEditLoadDefaults_Click();
+    mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
     Open(File("Again.lgw").string());
     auto again = State();
     again["JobPath"] = reopened.at("JobPath");
