@@ -1,7 +1,10 @@
 #pragma once
 // Recording stand-ins for the services, for tests: they show nothing, answer
 // from a script and keep what they were asked. FakeServices installs all four
-// for its lifetime.
+// for its lifetime; its print dialog prints to PDF files in a folder of its
+// own (PdfPrinter.h).
+
+#include <QTemporaryDir>
 
 #include <deque>
 #include <map>
@@ -10,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/PdfPrinter.h"
 #include "platform/Services.h"
 
 namespace lagwell::platform {
@@ -41,14 +45,6 @@ public:
     std::map<std::tuple<std::string, std::string, std::string>, std::string> Values;
 };
 
-class FakePrinter : public PrinterService {
-public:
-    // Each printed document's plain text; Fail makes the next prints throw 482.
-    void Print(const QTextDocument& document) override;
-    std::vector<std::string> Printed;
-    bool Fail = false;
-};
-
 struct FakeServices {
     FakeServices();
     ~FakeServices();
@@ -58,7 +54,8 @@ struct FakeServices {
     FakeMessageBox Messages;
     FakeFileDialog FileDialogs;
     MemorySettings Settings;
-    FakePrinter Printer;
+    QTemporaryDir PrintFolder;
+    PdfPrintDialog PrintDialog{PrintFolder.path().toStdString()};
 };
 
 }  // namespace lagwell::platform

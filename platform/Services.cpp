@@ -5,14 +5,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSettings>
 #include <QStringList>
-#include <QTextDocument>
 
 #include "platform/CommonDialog.h"
-#include "platform/PlatformError.h"
 
 namespace lagwell::platform {
 
@@ -85,15 +83,16 @@ public:
     }
 };
 
-class QtPrinterService : public PrinterService {
+// Qt's own dialog, which offers printing to a PDF file also where no printer
+// is installed.
+class QtPrintDialog : public PrintDialogService {
 public:
-    void Print(const QTextDocument& document) override {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) Raise(errPrinter);
-        QPrinter printer(info, QPrinter::HighResolution);
-        if (!printer.isValid()) Raise(errPrinter);
-        document.print(&printer);
-        if (printer.printerState() == QPrinter::Error) Raise(errPrinter);
+    bool Ask(QPrinter& printer, int sheets) override {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                          QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+        dialog.setMinMax(1, sheets);
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 
@@ -111,11 +110,11 @@ S& Current() {
 MessageBoxService& Services::Messages() { return Current<MessageBoxService, QtMessageBox>(); }
 FileDialogService& Services::FileDialogs() { return Current<FileDialogService, QtFileDialog>(); }
 SettingsStore& Services::Settings() { return Current<SettingsStore, QtSettingsStore>(); }
-PrinterService& Services::Printer() { return Current<PrinterService, QtPrinterService>(); }
+PrintDialogService& Services::PrintDialogs() { return Current<PrintDialogService, QtPrintDialog>(); }
 
 void Services::Install(MessageBoxService* service) { gInstalled<MessageBoxService> = service; }
 void Services::Install(FileDialogService* service) { gInstalled<FileDialogService> = service; }
 void Services::Install(SettingsStore* service) { gInstalled<SettingsStore> = service; }
-void Services::Install(PrinterService* service) { gInstalled<PrinterService> = service; }
+void Services::Install(PrintDialogService* service) { gInstalled<PrintDialogService> = service; }
 
 }  // namespace lagwell::platform

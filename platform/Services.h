@@ -1,12 +1,12 @@
 #pragma once
 // The services the windows use outside themselves: message boxes, the file
-// dialog, the per-user settings store and the printer. Each has a Qt
+// dialog, the per-user settings store and the print dialog. Each has a Qt
 // implementation in use by default; tests install their own (FakeServices.h).
 
 #include <optional>
 #include <string>
 
-class QTextDocument;
+class QPrinter;
 
 namespace lagwell::platform {
 
@@ -57,12 +57,13 @@ public:
                              const std::string& value) = 0;
 };
 
-class PrinterService {
+class PrintDialogService {
 public:
-    virtual ~PrinterService() = default;
-    // Prints the document on the default printer as a document of its own;
-    // throws 482 when there is no printer to print on.
-    virtual void Print(const QTextDocument& document) = 0;
+    virtual ~PrintDialogService() = default;
+    // Lets the user set up `printer` for a job of `sheets` sheets: the
+    // printer or a PDF file, the pages, the copies. False when the user
+    // cancelled.
+    virtual bool Ask(QPrinter& printer, int sheets) = 0;
 };
 
 // The services in use. Install takes no ownership; nullptr puts the Qt
@@ -72,12 +73,12 @@ public:
     static MessageBoxService& Messages();
     static FileDialogService& FileDialogs();
     static SettingsStore& Settings();
-    static PrinterService& Printer();
+    static PrintDialogService& PrintDialogs();
 
     static void Install(MessageBoxService* service);
     static void Install(FileDialogService* service);
     static void Install(SettingsStore* service);
-    static void Install(PrinterService* service);
+    static void Install(PrintDialogService* service);
 };
 
 inline void MsgBox(const std::string& text) { Services::Messages().Show(text); }

@@ -271,6 +271,8 @@ private:
     bool mbThicknessTableRunning = false;
     std::optional<job::Job> mSavedJob;
     bool mbJobChangePending = false;
+    // Where File > Export Report last saved, for the next proposal.
+    std::string msLastReportPath;
 };
 
 }  // namespace lagwell
