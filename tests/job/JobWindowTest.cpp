@@ -304,8 +304,13 @@ TEST_F(JobWindowTest, RoundTripOfAFiveLayerSIJob) {
     // Every field comes back as shown. The report's members are derived from
     // the texts shown in SI, so they are compared between two openings.
     const auto reopened = State();
+    const std::string laborRate = "15:txtReportLaborRate";
     for (const auto& [key, value] : saved)
-        if (key.rfind("report ", 0) != 0) EXPECT_EQ(reopened.at(key), value) << key;
+        if (key.rfind("report ", 0) != 0 && key != laborRate) EXPECT_EQ(reopened.at(key), value) << key;
+    // The emptied labour rate was saved as the report's value (the default
+    // job's 50): a job never holds an empty number.
+    EXPECT_EQ(saved.at(laborRate), "");
+    EXPECT_EQ(reopened.at(laborRate), "50");
     // The job's category is shown at its first menu item.
     EXPECT_EQ(mWindow->mlCurrentCategory, 2);
     EXPECT_EQ(mWindow->mlCurrentMenuItem, 0);

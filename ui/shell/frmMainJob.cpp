@@ -167,7 +167,8 @@ job::Job frmMain::JobOfWindow(std::string* layerFault) {
     job.Set(job::ConversionEfficiency, page.ConversionEfficiency);
 
     const ReportInputs report = mReportWizard->Value(app.SI);
-    for (const wizard::Field& field : wizard::Fields()) job.Set(field.Element, wizard::JobText(report, field));
+    for (const wizard::Field& field : wizard::Fields())
+        job.Set(field.Element, wizard::SavedText(report, field, *app.Report));
 
     // A row is saved by the ID of the entry it shows; one whose entry the
     // library no longer holds refuses the save, since the job would come back
