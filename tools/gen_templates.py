@@ -15,6 +15,9 @@ import os
 import sys
 
 SEPARATOR = "-" * 65
+# The program's report page (platform/PageLayout.h): Letter with half-inch
+# margins, which holds 84 columns of 10 pt Courier New, as A4 does.
+PAGE = "\\paperw12240\\paperh15840\\margl720\\margr720\\margt720\\margb720"
 HEADER = ["<CompanyName/>", "<Address/>", "<CityStateZip/>", "<PhoneNumber/>", ""]
 
 
@@ -56,10 +59,9 @@ def rtf(lines):
             body.append("{\\b " + escape(line[1:]) + "}\\par\r\n")
         else:
             body.append(escape(line) + "\\par\r\n")
-    # Letter with 0.75 in side margins: 504 pt of line, 84 columns of 10 pt Courier.
     head = (
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\r\n"
-        "\\paperw12240\\paperh15840\\margl1080\\margr1080\r\n\\pard\\f0\\fs20\r\n"
+        + PAGE + "\r\n\\pard\\f0\\fs20\r\n"
     )
     return head + "".join(body) + "}\r\n"
 

@@ -100,11 +100,16 @@ TEST_F(CalculationTest, InputsAtFaultAreNamedAndNothingIsShown) {
          },
          "The material of Insulation Layer 2, \"Missing Material\", is not in the library.  Please choose one from "
          "the list."},
-        {"an engine failure: a material without conductivity",
+        // Every layer lies between 75 and 350 °F, where k = 0 has no solution.
+        {"a material without conductivity",
          [this] {
              SetLayers({{kNoConductivity, "1.5"}});
          },
-         "An error occurred during the calculation.  11: Division by zero"},
+         "The material of Insulation Layer 1, \"No Conductivity\", has a conductivity of 0 or less between 75 and "
+         "350 °F.  Please correct it in the library."},
+        // The fourth power of the surface temperature leaves single precision.
+        {"an engine failure: a process temperature beyond the engine", [this] { SetText("txtProcessTemp", "1e30"); },
+         "An error occurred during the calculation.  6: Overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -363,14 +368,16 @@ TEST_F(CalculationTest, WhichPageARunLeavesInFront) {
 
     // Calculate with the thickness table starts the table report, whose runs
     // stay on the input page; this folder has no templates, so the table ends
-    // with its one message.
+    // with its one message. Its runs were of copies: the results page holds
+    // the page's own calculation, now of the table's type.
     Open(0, 0);
     SetType(ThicknessTable);
     Calculate();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].rfind("An error occured while creating the thickness table.", 0), 0u) << Messages()[0];
     EXPECT_EQ(ShownPages(), std::vector<int>{0});
-    EXPECT_NE(Cells(), before);
+    EXPECT_EQ(Cells(), before);
+    EXPECT_EQ(Caption("fraReport"), "Insulation Thickness Table");
     EXPECT_TRUE(mWindow->cmdBack[6]->isEnabled());
 }
 

@@ -376,6 +376,44 @@ TEST_F(CreateReportTest, AFailedReportLeavesTheOldFileAndSaysWhy) {
     EXPECT_EQ(text, "old report");
 }
 
+TEST_F(CreateReportTest, EstimatedCostsAreEstimatedForTheReportAndTypedOnesKept) {
+    std::filesystem::copy_file(LAGWELL_SOURCE_DIR "/data/FEAratio.dta", folder / "FEAratio.dta");
+    CReport& r = Report();
+    SetCost(6, 1, 1.0f, 6.0f);
+    EXPECT_TRUE(r.CreateReport(target, full, Only({6}), recording));
+    EXPECT_FLOAT_EQ(r.CostData->GetCostData(6, 1)->Cost, 6.0f);
+    EXPECT_EQ(r.CostData->GetCostData(6, 2)->Cost, 0.0f);
+
+    // A report made straight from an empty grid: the estimate fills it first.
+    r.CostData->ClearCostData();
+    r.mbFEAMethod = true;
+    EXPECT_TRUE(r.CreateReport(target, full, Only({6, 27}), recording));
+    EXPECT_TRUE(services.Messages.Shown.empty());
+    for (int s : {6, 27}) {
+        EXPECT_GT(r.CostData->GetCostData(s, 1)->Cost, 0.0f) << s;
+        EXPECT_GT(r.Result(1, 1, s), 0.0f) << s;  // an economic thickness, not the bare surface
+    }
+}
+
+TEST_F(CreateReportTest, AnEstimateThatCannotRunStopsTheReport) {
+    Report().mbFEAMethod = true;
+    // No cost data file: its own message, once.
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    EXPECT_EQ(services.Messages.Shown,
+              std::vector<std::string>{"File FEAratio.dta cannot be found in the Lagwell program directory."});
+    EXPECT_FALSE(std::filesystem::exists(Report().msPath));
+    EXPECT_TRUE(recording.Events.empty());
+
+    // A damaged one: the report says which step failed.
+    services.Messages.Shown.clear();
+    std::ofstream(folder / "FEAratio.dta") << "0.5, one\r\n";
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    ASSERT_EQ(services.Messages.Shown.size(), 1u);
+    EXPECT_EQ(services.Messages.Shown[0].rfind("An error occured while estimating the installed costs.  ", 0), 0u)
+        << services.Messages.Shown[0];
+    EXPECT_FALSE(std::filesystem::exists(Report().msPath));
+}
+
 TEST_F(CreateReportTest, AnUnwritablePathIsAFailure) {
     Report().msPath = (folder / "missing" / "NewJob.rtf").string();
     EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));

@@ -9,8 +9,9 @@
 #   calc/      report, job, app, platform, model
 #   ui/        everything
 # app/, job/ and model/ include no Qt header, and neither do the
-# calculation's window-free steps. Every test source is listed in the
-# CMakeLists.txt of its folder, so none is left out of the build.
+# calculation's window-free steps. Every source of a folder that lists its
+# sources, and every test source, is listed in the CMakeLists.txt of its
+# folder, so none is left out of the build.
 #
 # cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake
 
@@ -52,21 +53,25 @@ foreach(layer model platform app job report calc ui)
   endforeach()
 endforeach()
 
-file(GLOB_RECURSE test_sources RELATIVE ${SOURCE_DIR}/tests ${SOURCE_DIR}/tests/*.cpp)
-foreach(source IN LISTS test_sources)
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/model/*.cpp
+     ${SOURCE_DIR}/platform/*.cpp ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/job/*.cpp ${SOURCE_DIR}/report/*.cpp
+     ${SOURCE_DIR}/calc/*.cpp ${SOURCE_DIR}/ui/*.cpp)
+foreach(source IN LISTS sources)
   get_filename_component(folder ${source} DIRECTORY)
   get_filename_component(name ${source} NAME)
-  set(lists ${SOURCE_DIR}/tests/${folder}/CMakeLists.txt)
+  set(lists ${SOURCE_DIR}/${folder}/CMakeLists.txt)
   set(listed FALSE)
   if(EXISTS ${lists})
     file(READ ${lists} text)
     string(FIND "${text}" "${name}" at)
-    if(NOT at EQUAL -1)
+    # A folder of the program that globs its sources builds every one.
+    string(FIND "${text}" "file(GLOB" globbed)
+    if(NOT at EQUAL -1 OR (NOT globbed EQUAL -1 AND NOT folder MATCHES "^tests"))
       set(listed TRUE)
     endif()
   endif()
   if(NOT listed)
-    list(APPEND faults "tests/${source}: not listed in tests/${folder}/CMakeLists.txt")
+    list(APPEND faults "${source}: not listed in ${folder}/CMakeLists.txt")
   endif()
 endforeach()
 

@@ -4,15 +4,19 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/CApplication.h"
+#include "calc/GoalRow.h"
+#include "calc/InputChecks.h"
 #include "calc/ResultsPage.h"
 #include "calc/ResultsSummary.h"
 #include "model/NumberText.h"
@@ -35,6 +39,8 @@ namespace {
 
 constexpr const char* kPrintFailure = "An error has occured while printing report.";
 constexpr const char* kSaveFailure = "A problem occured while saving report.";
+// Milliseconds between two moves of the thickness table's progress bar.
+constexpr qint64 kProgressInterval = 15;
 
 // The thickness table's progress: shown without modality, one step per size.
 class TableProgress : public QDialog {
@@ -98,6 +104,22 @@ void ReadLayers(const ResultsPage& page, Array& visible, std::array<std::string,
 
 std::string CaptionOf(const platform::Label* label) { return label ? label->Caption() : std::string(); }
 
+// The job's name with ".rtf" ("NewReport.rtf" without a job), in the folder
+// of the last exported report, else the job's folder, else the program's.
+std::string ExportReportProposal(const std::string& jobPath, const std::string& lastReport,
+                                 const std::string& programFolder) {
+    namespace fs = std::filesystem;
+    const fs::path job(jobPath);
+    const std::string name = jobPath.empty() ? "NewReport.rtf" : job.stem().string() + ".rtf";
+    fs::path folder(programFolder);
+    if (!lastReport.empty()) {
+        folder = fs::path(lastReport).parent_path();
+    } else if (!jobPath.empty()) {
+        folder = job.parent_path();
+    }
+    return folder.empty() ? name : (folder / name).string();
+}
+
 }  // namespace
 
 bool frmMain::BuildShortReport() {
@@ -147,12 +169,14 @@ void frmMain::mnuFileExportReport_Click() {
     if (!mResultsPage->mCalculation.RunCalculation()) return;
     if (!BuildShortReport()) return;
     CommonDialog1.DialogTitle = "Save As";
-    CommonDialog1.Filter = "Rich Text File (*.rtf) | *.rtf";
+    CommonDialog1.Filter = "Lagwell Report (*.rtf) | *.rtf";
     CommonDialog1.DefaultExt = ".rtf";
     CommonDialog1.InitDir = msProgramFolder;
+    CommonDialog1.FileName = ExportReportProposal(mcApplication()->JobPath, msLastReportPath, msProgramFolder);
     if (!CommonDialog1.ShowSave()) return;
     try {
         rchReport->SaveFile(CommonDialog1.FileName);
+        msLastReportPath = CommonDialog1.FileName;
     } catch (const std::exception&) {
         platform::MsgBox(kSaveFailure);
     }
@@ -165,8 +189,8 @@ void frmMain::mnuFilePrintReport_Click() {
         rchReport->SetSelStart(0);
         rchReport->SetSelLength(static_cast<int32_t>(rchReport->Text().size()));
         rchReport->SelPrint();
-    } catch (const std::exception&) {
-        platform::MsgBox(kPrintFailure);
+    } catch (const std::exception& e) {
+        platform::MsgBox(FailureMessage(std::string(kPrintFailure) + "  ", e));
     }
 }
 
@@ -189,6 +213,10 @@ void frmMain::CreateThicknessTable() {
         if (fraData.count(p)) locked.push_back(fraData.at(p));
     TableRunGuard guard(locked, {mnuFileCalculate, mnuFileExportReport, mnuFilePrintReport});
     QPointer<TableProgress> progress;
+    // Once a copy has been calculated, the calculator and the results page
+    // end with the page's own calculation, however the table ends.
+    bool copiesCalculated = false;
+    const auto calculatePage = [&] { calculation.RunQuietly(input.Value()); };
     try {
         const bool si = app.SI;
         const auto temperatures = ThicknessTableTemperatures(si);
@@ -197,10 +225,19 @@ void frmMain::CreateThicknessTable() {
         std::vector<std::string> sizeTexts;
         for (int i = 0; i < n; ++i) sizeTexts.push_back(sizes.List(i));
 
+        // Every calculation runs on a copy of the page's value with one size
+        // and temperature; the page itself keeps what the user entered.
+        const InsulationPageValue page = input.Value();
+        const int16_t pageCode = calculation.PageCode();
+        const auto copyAt = [&](int i, int j) {
+            InsulationPageValue copy = page;
+            copy.PipeSize = ListChoice{i, sizes.ItemData(i), sizeTexts[static_cast<size_t>(i)]};
+            copy.ProcessTemp = FormatNumber(temperatures[static_cast<size_t>(j)], "0");
+            return copy;
+        };
+
         // One check of the page before the quiet runs, with their first inputs.
-        sizes.SetListIndex(0);
-        input.txtProcessTemp->SetText(FormatNumber(temperatures[0], "0"));
-        if (const std::string fault = calculation.ValidateInputs(); !fault.empty()) {
+        if (const std::string fault = ValidateInputs(copyAt(0, 0), pageCode, app); !fault.empty()) {
             platform::MsgBox(fault);
             return;
         }
@@ -211,26 +248,29 @@ void frmMain::CreateThicknessTable() {
         progress->ProgressBar1->setMaximum(n);
         progress->ProgressBar1->setValue(0);
         progress->show();
+        copiesCalculated = true;
+        // The bar moves at most at the screen's pace: painting it costs more
+        // than a size's calculations, and faster than that nobody sees it.
+        QElapsedTimer shown;
+        shown.start();
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < kTableTemperatures; ++j) {
                 if (sizes.ListCount() != n || sizes.List(i) != sizeTexts[static_cast<size_t>(i)])
                     throw std::runtime_error("The size list changed while the table was built.");
-                sizes.SetListIndex(i);
-                input.txtProcessTemp->SetText(FormatNumber(temperatures[static_cast<size_t>(j)], "0"));
-                calculation.RunCalculation(CalculationDriver::Feedback::Quiet);
-                platform::Grid& grid = *results.flxResults;
-                for (int k = 1; k < grid.Rows(); ++k) {
-                    if (grid.CellBackColor(k, 1) == kGoalRowColor) {
-                        cells[static_cast<size_t>(i)][static_cast<size_t>(j)] = grid.TextMatrix(k, 0);
-                        break;
-                    }
-                }
+                cells[static_cast<size_t>(i)][static_cast<size_t>(j)] = GoalRowLabel(app, copyAt(i, j), pageCode);
             }
-            if (progress) progress->ProgressBar1->setValue(i + 1);
+            if (progress && (i + 1 == n || shown.elapsed() >= kProgressInterval)) {
+                progress->ProgressBar1->setValue(i + 1);
+                shown.restart();
+            }
             QApplication::processEvents();
         }
         if (progress) progress->close();
 
+        // The conditions and layers the table names are those of its last
+        // calculation, as the results page shows them; then the results page
+        // shows the page's own calculation again.
+        calculation.RunQuietly(copyAt(n - 1, kTableTemperatures - 1));
         const CReport& report = *app.Report;
         ThicknessTableValues v;
         v.CompanyName = report.msCompanyName;
@@ -253,6 +293,8 @@ void frmMain::CreateThicknessTable() {
         v.SI = si;
         v.Sizes = sizeTexts;
         v.Cells = std::move(cells);
+        copiesCalculated = false;
+        calculatePage();
         FillThicknessTable(rchReport->Content(), msProgramFolder + "/TableTemplate.rtf", v);
         const std::string path = msProgramFolder + "/NewTable.rtf";
         rchReport->SaveFile(path);
@@ -263,6 +305,7 @@ void frmMain::CreateThicknessTable() {
         ShowModal(viewer);
     } catch (const std::exception& e) {
         if (progress) progress->close();
+        if (copiesCalculated) calculatePage();
         platform::MsgBox(FailureMessage(kThicknessTableFailure, e));
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPageSize>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CApplication.h"
 #include "calc/ResultsPage.h"
 #include "calc/ResultsSummary.h"
 #include "platform/ComboBox.h"
@@ -25,6 +27,7 @@
 #include "report/frmViewReport.h"
 #include "tests/report/sections/OfficeText.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/PdfText.h"
 
 using namespace lagwell;
 
@@ -118,8 +121,10 @@ TEST(ThicknessTableText, CellsAreNineWideAndTheColumnsStayAligned) {
     row[7] = "2.5";
     box.ReplaceTagRaw("<Table/>", ThicknessTableText(true, {"15", "1/2"}, {row, row}));
     const std::vector<std::string> lines = Lines(box.Text());
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[1],
+    ASSERT_EQ(lines.size(), 6u);
+    // The unit of the cells, centred over the temperature columns.
+    EXPECT_EQ(lines[1], std::string(21, ' ') + "Insulation Thickness (mm) at Process Temperature");
+    EXPECT_EQ(lines[2],
               "     Size   100 \xC2\xB0"
               "C   150 \xC2\xB0"
               "C   200 \xC2\xB0"
@@ -129,9 +134,39 @@ TEST(ThicknessTableText, CellsAreNineWideAndTheColumnsStayAligned) {
               "C   500 \xC2\xB0"
               "C   600 \xC2\xB0"
               "C");
-    EXPECT_EQ(lines[2], "       15        1" + std::string(54, ' ') + "      2.5");
-    EXPECT_EQ(lines[3], "      1/2        1" + std::string(54, ' ') + "      2.5");
-    for (size_t i = 1; i < 4; ++i) EXPECT_EQ(TextLength(lines[i]), 81) << lines[i];
+    EXPECT_EQ(lines[3], "       15        1" + std::string(54, ' ') + "      2.5");
+    EXPECT_EQ(lines[4], "      1/2        1" + std::string(54, ' ') + "      2.5");
+    for (size_t i = 2; i < 5; ++i) EXPECT_EQ(TextLength(lines[i]), 81) << lines[i];
+    EXPECT_NE(ThicknessTableText(false, {"15"}, {row}).find("Insulation Thickness (in)"), std::string::npos);
+}
+
+// A layer line that would pass 80 columns goes on, broken at blanks, under
+// the start of the material's name.
+TEST(ThicknessTableText, LongLayerLinesWrapUnderTheMaterialsName) {
+    ThicknessTableValues v;
+    v.LayerVisible = {true, false, true, true, false};
+    v.Layer = {"Mineral Fiber Pipe, Type I (glass), ASTM C547", "", "Glass",
+               std::string(50, 'x') +
+                   " \xC2\xB0"
+                   "F",
+               ""};
+    v.LayerThickness = {"2.0 in", "", "1.0 in", "3.0 in", ""};
+    platform::RichText box;
+    box.SetTextRTF("{\\rtf1 Layers:<InsulationLayers/>\\par}");
+    box.ReplaceTagRaw("<InsulationLayers/>", ThicknessTableLayers(v));
+    const std::string lead(20, ' ');
+    const std::string under(41, ' ');
+    EXPECT_EQ(Lines(box.Text()), (std::vector<std::string>{
+                                     "Layers:",
+                                     lead + "Insulation Layer 1 = Mineral Fiber Pipe, Type I (glass),",
+                                     under + "ASTM C547, 2.0 in",
+                                     lead + "Insulation Layer 3 = Glass, 1.0 in",
+                                     lead + "Insulation Layer 4 = " + std::string(39, 'x'),
+                                     under + std::string(11, 'x') +
+                                         " \xC2\xB0"
+                                         "F, 3.0 in",
+                                 }));
+    for (const std::string& line : Lines(box.Text())) EXPECT_LE(TextLength(line), kReportColumns) << line;
 }
 
 class CalculationReportsTest : public MainWindowTest {
@@ -177,8 +212,12 @@ TEST_F(CalculationReportsTest, ExportSavesTheShortReportOfTheLastCalculation) {
 
 TEST_F(CalculationReportsTest, PrintAndExportStopAfterAFailure) {
     mWindow->mnuFilePrintReport_Click();
-    ASSERT_EQ(mServices.Printer.Printed.size(), 1u);
-    EXPECT_NE(mServices.Printer.Printed[0].find("North {East} Ltd"), std::string::npos);
+    ASSERT_EQ(mServices.PrintDialog.Files().size(), 1u);
+    if (test::HavePdfText()) {
+        const std::vector<std::string> sheets = test::PdfSheets(mServices.PrintDialog.Files()[0]);
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_NE(sheets[0].find("North {East} Ltd"), std::string::npos) << sheets[0];
+    }
 
     fs::remove(Path("ShortReportTemplate.rtf"));
     mServices.FileDialogs.Answers = {Path("short.rtf")};
@@ -187,8 +226,53 @@ TEST_F(CalculationReportsTest, PrintAndExportStopAfterAFailure) {
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0], std::string(kShortReportFailure) + "53: File not found");
     EXPECT_TRUE(mServices.FileDialogs.Requests.empty());
-    EXPECT_EQ(mServices.Printer.Printed.size(), 1u);
+    EXPECT_EQ(mServices.PrintDialog.Requests.size(), 1u);
     EXPECT_FALSE(fs::exists(Path("short.rtf")));
+}
+
+// Print Report asks the print dialog: Cancel prints and says nothing, a
+// printer that cannot start is named in the message.
+TEST_F(CalculationReportsTest, PrintReportCancelAndPrinterFailure) {
+    mServices.PrintDialog.Cancel = true;
+    mWindow->mnuFilePrintReport_Click();
+    EXPECT_EQ(mServices.PrintDialog.Requests, std::vector<int>{1});
+    EXPECT_TRUE(mServices.PrintDialog.Files().empty());
+    EXPECT_TRUE(Messages().empty());
+
+    mServices.PrintDialog.Cancel = false;
+    mServices.PrintDialog.Folder = Path("gone");
+    mWindow->mnuFilePrintReport_Click();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"An error has occured while printing report.  482: The file " +
+                                                   Path("gone") + "/print-1.pdf could not be opened for printing."});
+}
+
+// The proposed name ends in .rtf and lies in the folder of the last report,
+// whatever the shared dialog held before (the audit file's name, say).
+TEST_F(CalculationReportsTest, ExportProposesAReportNameInTheFolderOfTheLastReport) {
+    fs::create_directories(Path("jobs"));
+    fs::create_directories(Path("reports"));
+    mWindow->CommonDialog1.FileName = Path("NewAudit.aud");
+    mServices.FileDialogs.Answers = {Path("reports/first.rtf"), Path("reports/second.rtf"), std::nullopt};
+    mWindow->mnuFileExportReport_Click();
+    App().JobPath = Path("jobs/Plant A.lgw");
+    mWindow->mnuFileExportReport_Click();
+    mWindow->mnuFileExportReport_Click();
+    ASSERT_EQ(mServices.FileDialogs.Requests.size(), 3u);
+    const platform::FileDialogRequest& first = mServices.FileDialogs.Requests[0];
+    EXPECT_EQ(first.FileName, Path("NewReport.rtf"));
+    EXPECT_EQ(first.Filter, "Lagwell Report (*.rtf) | *.rtf");
+    EXPECT_EQ(first.DefaultExt, ".rtf");
+    EXPECT_EQ(mServices.FileDialogs.Requests[1].FileName, Path("reports/Plant A.rtf"));
+    EXPECT_EQ(mServices.FileDialogs.Requests[2].FileName, Path("reports/Plant A.rtf"));
+    EXPECT_TRUE(fs::exists(Path("reports/second.rtf")));
+    EXPECT_FALSE(fs::exists(Path("jobs/Plant A.lgw")));
+}
+
+TEST_F(CalculationReportsTest, ExportOfASavedJobProposesItsNameInItsFolder) {
+    App().JobPath = Path("Plant A.lgw");
+    mWindow->mnuFileExportReport_Click();
+    ASSERT_EQ(mServices.FileDialogs.Requests.size(), 1u);
+    EXPECT_EQ(mServices.FileDialogs.Requests[0].FileName, Path("Plant A.rtf"));
 }
 
 TEST_F(CalculationReportsTest, ThicknessTableCoversEverySizeAtEightTemperatures) {
@@ -197,12 +281,20 @@ TEST_F(CalculationReportsTest, ThicknessTableCoversEverySizeAtEightTemperatures)
     // everywhere, so every cell is the bare row's label.
     Input().txtMaxSurfaceTemp->SetText("1300");
     const int sizes = Input().cboPipeSize->ListCount();
-    ASSERT_GT(sizes, 0);
+    ASSERT_GT(sizes, 1);
+    const int size = Input().cboPipeSize->ListIndex();
+    const std::vector<int> pages = ShownPages();
     mWindow->cmdShowReport->click();
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     ASSERT_EQ(mModals, std::vector<std::string>{"frmViewReport"});
-    EXPECT_EQ(Input().txtProcessTemp->Text(), "1200");
-    EXPECT_EQ(Input().cboPipeSize->ListIndex(), sizes - 1);
+    // The table calculates copies: the page keeps what the user entered and
+    // stays in front, and the calculator holds the page's own calculation.
+    EXPECT_EQ(Input().txtProcessTemp->Text(), "350");
+    EXPECT_EQ(Input().cboPipeSize->ListIndex(), size);
+    EXPECT_EQ(ShownPages(), pages);
+    EXPECT_EQ(App().HeatLossCalculator->ProcessTemp, 350.0f);
+    ASSERT_TRUE(App().HeatLossCalculator->Pipe);
+    EXPECT_EQ(App().HeatLossCalculator->Pipe->ID, Input().cboPipeSize->ItemData(size));
     EXPECT_TRUE(mWindow->cmdShowReport->isEnabled());
 
     platform::RichText table;
@@ -231,6 +323,23 @@ TEST_F(CalculationReportsTest, ThicknessTableCellsAreEmptyWhereNoRowMeetsTheGoal
     Input().cboInsulationThicknessCalculationType->SetListIndex(6);
     Input().txtMaxSurfaceTemp->SetText("50");  // below the air: never met
     mWindow->cmdShowReport->click();
+    platform::RichText table;
+    table.LoadFile(Path("NewTable.rtf"));
+    EXPECT_TRUE(HasLine(table.Text(), ThicknessTableCell(Input().cboPipeSize->List(0)) + std::string(72, ' ')))
+        << table.Text();
+}
+
+// The energy loss or gain page calculates a yearly heat loss, which marks no
+// row: every cell is blank, and the results page does not come to the front.
+TEST_F(CalculationReportsTest, ThicknessTableFromAPageWithoutAGoalIsBlankAndLeavesThePageInFront) {
+    Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+    mWindow->UpdateMenu(1);
+    const std::vector<int> pages = ShownPages();
+    mWindow->cmdShowReport->click();
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(ShownPages(), pages);
+    EXPECT_EQ(Input().txtProcessTemp->Text(), "350");
+    EXPECT_EQ(App().HeatLossCalculator->CalculationType, ctHeatLossPerYear);
     platform::RichText table;
     table.LoadFile(Path("NewTable.rtf"));
     EXPECT_TRUE(HasLine(table.Text(), ThicknessTableCell(Input().cboPipeSize->List(0)) + std::string(72, ' ')))
@@ -281,6 +390,47 @@ TEST_F(CalculationReportsTest, WordProcessorOpensTheTableAndTheShortReport) {
     EXPECT_NE(pdf.find("Personnel Protection Thickness:"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("North {East} Ltd"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Bare"), std::string::npos) << pdf;
+}
+
+// The table and the short report in both unit systems, printed through the
+// print dialog to PDF and saved, then read back: one sheet per page, every
+// line whole, nothing added, the same words in print and in the word
+// processor.
+TEST_F(CalculationReportsTest, TableAndShortReportPrintAsTheirFilesShowThem) {
+    if (!test::HaveOffice()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    for (const char* units : {"English", "SI"}) {
+        SCOPED_TRACE(units);
+        mWindow->UnitsChange(units);
+        Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+        mWindow->cmdShowReport->click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        platform::RichText table;
+        table.LoadFile(Path("NewTable.rtf"));
+        const std::string plain = table.Text();
+        EXPECT_NE(plain.find(std::string("Insulation Thickness (") + (units[0] == 'S' ? "mm" : "in") + ")"),
+                  std::string::npos)
+            << plain;
+        frmViewReport viewer(Folder(), {});
+        viewer.LoadReport(Path("NewTable.rtf"));
+        mServices.PrintDialog.Paper = units[0] == 'S' ? QPageSize::A4 : QPageSize::Letter;
+        viewer.mnuFileprint_Click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(test::PdfSheets(mServices.PrintDialog.Files().back()), test::ExpectedSheets(plain, false));
+        EXPECT_EQ(test::OfficeSheets(Path("NewTable.rtf")), test::ExpectedSheets(plain, true));
+
+        // Print Report prints the whole short report, its separator line too.
+        Input().cboInsulationThicknessCalculationType->SetListIndex(0);
+        mServices.FileDialogs.Answers = {Path("short.rtf")};
+        mWindow->mnuFileExportReport_Click();
+        mWindow->mnuFilePrintReport_Click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        platform::RichText shortReport;
+        shortReport.LoadFile(Path("short.rtf"));
+        const std::vector<std::string> sheets = test::ExpectedSheets(shortReport.Text(), true);
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_EQ(test::PdfSheets(mServices.PrintDialog.Files().back()), sheets);
+        EXPECT_EQ(test::OfficeSheets(Path("short.rtf")), sheets);
+    }
 }
 
 // While the table runs, what could disturb it is disabled; a size list that
