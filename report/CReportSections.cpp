@@ -70,9 +70,12 @@ void Fail(const char* lead, const std::exception& e, bool& failed) {
     failed = true;
 }
 
-// What a value per foot (per square foot for the flat surfaces) is divided by
-// on its way to per metre (per square metre).
-float PerMetreDivisor(int32_t s) { return IsPipeSurface(s) ? FeetToMeters(1.0) : SquareFeetToSquareMeters(1.0); }
+// A cost per foot (per square foot for the flat surfaces) as a page shows
+// it: per metre (per square metre) in SI.
+float ShownCost(int32_t s, bool si, float cost) {
+    if (!si) return cost;
+    return (IsPipeSurface(s) ? units::PricePerLength : units::PricePerArea).ToSI(cost);
+}
 
 // The block at the top of every result page. The pipe is named by its
 // nominal size in the report's unit system: DN in SI, NPS in English.
@@ -132,7 +135,7 @@ std::string EngineeringTable(CReport& r, int32_t s, bool si, Cells cells) {
             if (j == kFirstTripleRow) block += Blanks(12) + "Triple Layer\r";
             const std::string thickness = si ? F(InchesToMillimeters(cost->Thickness), "0") : F(cost->Thickness, "0.0");
             // The installed cost is kept per foot (square foot), like the annual costs.
-            const float installed = si ? checked::Div(cost->Cost, PerMetreDivisor(s)) : cost->Cost;
+            const float installed = ShownCost(s, si, cost->Cost);
             row = RightAligned(thickness, kEngineeringCells[0], 1) +
                   RightAligned(F(installed, "0.00"), kEngineeringCells[1], 1);
         }
@@ -277,7 +280,6 @@ void CReport::WriteEconomicSection() {
             box.ReplaceTag("<PipeInstallationCost/>", N(units::PricePerLength.ToSI(msngPipeInsulationCost)) + " $/m");
             box.ReplaceTag("<BoardInstallationCost/>", N(units::PricePerArea.ToSI(msngBoardInsulationCost)) + " $/sqm");
         }
-        const float perMetre = PerMetreDivisor(s);
         for (int k = 1; k <= kMaxTemperatures; ++k) {
             const bool last = k == kMaxTemperatures;
             const auto unit = [last](const char* text) { return last ? std::string(text) : std::string(); };
@@ -300,13 +302,12 @@ void CReport::WriteEconomicSection() {
                            unit(kDegreesC);
             }
             cells[4] = RightAligned(F(Result(k, rfPayback, s), "#####0.0"), kCell) + unit(" yr");
-            const float divisor = mbIsSI ? perMetre : 1.0f;
             const char* costUnit = mbIsSI ? (pipe ? " $/m/yr" : " $/m^2/yr") : (pipe ? " $/ft/yr" : " $/ft^2/yr");
             cells[5] =
-                RightAligned(F(checked::Div(Result(k, rfAnnualCost, s), divisor), "####0.00"), kCell) + unit(costUnit);
+                RightAligned(F(ShownCost(s, mbIsSI, Result(k, rfAnnualCost, s)), "####0.00"), kCell) + unit(costUnit);
             // The savings cell keeps a blank before a value wider than the
             // cell, except in the last SI column.
-            const std::string savings = F(checked::Div(Result(k, rfCostSaved, s), divisor), "####0.00");
+            const std::string savings = F(ShownCost(s, mbIsSI, Result(k, rfCostSaved, s)), "####0.00");
             const int pad = kCell - TextLength(savings);
             const int blanks = !mbIsSI ? (pad < 0 ? 1 : pad) : last ? pad : (pad < 1 ? 1 : pad);
             cells[6] = Blanks(blanks) + savings + unit(costUnit);
@@ -365,14 +366,13 @@ void CReport::WriteEconomicEngineerSection() {
                 box.ReplaceTag(kUnits[u].tag, RightAligned(kUnits[u].text[column], kEngineeringCells[u], 1));
 
             // In SI the heat flow is in W/m (W/sqm), as on the standard pages.
-            const float divisor = mbIsSI ? PerMetreDivisor(s) : 1.0f;
             const std::string table = EngineeringTable(*this, s, mbIsSI, [&](int32_t j) {
                 const float heat = std::fabs(HeatFlow(j, s));
                 const float temp = SurfaceTemp(j, s);
                 const float shownHeat = !mbIsSI ? heat
                                         : pipe  ? BtuPerHourFootToWattsPerMeter(heat)
                                                 : BtuPerHourSquareFootToWattsPerSquareMeter(heat);
-                return RightAligned(F(checked::Div(AnnualCost(j, s), divisor), "0.00"), kEngineeringCells[2], 1) +
+                return RightAligned(F(ShownCost(s, mbIsSI, AnnualCost(j, s)), "0.00"), kEngineeringCells[2], 1) +
                        RightAligned(F(Payback(j, s), "0.00"), kEngineeringCells[3], 1) +
                        RightAligned(F(shownHeat, "0"), kEngineeringCells[4], 1) +
                        RightAligned(F(mbIsSI ? FahrenheitToCelsius(temp) : temp, "0"), kEngineeringCells[5], 1);
@@ -387,7 +387,7 @@ void CReport::WriteEconomicEngineerSection() {
             } else {
                 economic += F(thickness, row < kFirstDoubleRow ? "0.00" : "0.0") + " inches";
             }
-            const std::string saved = F(checked::Div(Result(1, rfCostSaved, s), divisor), "0.00");
+            const std::string saved = F(ShownCost(s, mbIsSI, Result(1, rfCostSaved, s)), "0.00");
             box.ReplaceTag("<Savings/>",
                            saved + (mbIsSI ? (pipe ? " $/m/yr" : " $/sqm/yr") : (pipe ? " $/lnft/yr" : " $/sqft/yr")));
             box.ReplaceTag("<EconomicThickness/>", economic);
