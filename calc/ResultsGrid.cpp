@@ -317,14 +317,14 @@ std::string ResultsGrid::VariedRowLabel(int j) const {
     const auto& layers = mCalc.InsulationLayers;
     const auto nominal = [this](int32_t entry) {
         const CNominalThickness& thickness = *mNominalThicknesses->Item(entry);
-        return FormatNumber(mRun.SI ? thickness.USMetric : thickness.US, "0.0");
+        return mRun.SI ? FormatNumber(thickness.USMetric, "0.0") : InchThicknessText(thickness.US);
     };
     if (layers.Count() == 0) return nominal(j);
     const CInsulation& outer = *layers.Item(layers.Count());
     if (outer.NominalThicknessID != -1) return nominal(outer.NominalThicknessID);
     double thickness = mRun.SI ? InchesToMillimeters(outer.Thickness) : outer.Thickness;
     if (outer.Name.find("Duct Wrap") != std::string::npos) thickness /= 0.75;
-    return FormatNumber(thickness, "0.0");
+    return mRun.SI ? FormatNumber(thickness, "0.0") : InchThicknessText(thickness);
 }
 
 void ResultsGrid::WriteInterfaceRows() {

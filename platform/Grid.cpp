@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kRawTextRole = Qt::UserRole;
 constexpr int kCellAlignRole = Qt::UserRole + 1;
+constexpr int kKeptTextRole = Qt::UserRole + 2;
+constexpr int kKeptSIRole = Qt::UserRole + 3;
 constexpr int32_t kDefaultRowTwips = 255;
 constexpr int32_t kDefaultColTwips = 960;
 
@@ -355,7 +357,23 @@ void Grid::SetTextMatrix(int row, int col, const std::string& text) {
     const QString raw = ToQt(text);
     cell->setData(kRawTextRole, raw);
     cell->setData(Qt::DisplayRole, DisplayText(raw));
+    cell->setData(kKeptTextRole, QVariant());
+    cell->setData(kKeptSIRole, QVariant());
     ApplyAlignment(row, col);
+}
+
+std::optional<KeptEntry> Grid::KeptCell(int row, int col) const {
+    CheckCell(row, col);
+    const QTableWidgetItem* cell = item(row, col);
+    if (!cell || !cell->data(kKeptTextRole).isValid()) return std::nullopt;
+    return KeptEntry{FromQt(cell->data(kKeptTextRole).toString()), cell->data(kKeptSIRole).toBool()};
+}
+
+void Grid::ShowInPlaceOf(int row, int col, const std::string& text, KeptEntry entered) {
+    SetTextMatrix(row, col, text);
+    QTableWidgetItem* cell = Cell(row, col);
+    cell->setData(kKeptTextRole, ToQt(entered.Text));
+    cell->setData(kKeptSIRole, entered.SI);
 }
 
 void Grid::SetRow(int row) {

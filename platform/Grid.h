@@ -14,10 +14,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/KeptEntry.h"
 
 namespace lagwell::platform {
 
@@ -42,6 +44,10 @@ public:
 
     std::string TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const std::string& text);
+    // A cell's entry behind a text written in its place; it moves with its
+    // row and ends with the next SetTextMatrix of the cell.
+    std::optional<KeptEntry> KeptCell(int row, int col) const;
+    void ShowInPlaceOf(int row, int col, const std::string& text, KeptEntry entered);
 
     // The current cell; the editors and the Cell... properties act on it.
     int Row() const { return mRow; }

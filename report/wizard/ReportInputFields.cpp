@@ -95,6 +95,13 @@ constexpr TextField kTextFields[] = {
     {&ReportWizard::txtPath, &CReport::msPath},
 };
 
+// Qt reads a two-digit year as 19xx; a project date is in this century.
+QDateTime InThisCentury(QDateTime read, const QString& format) {
+    const bool twoDigitYear = format.contains("yy") && !format.contains("yyyy");
+    if (twoDigitYear && read.date().year() < 2000) read = read.addYears(100);
+    return read;
+}
+
 // The date formats a typed project date may take: the user's own, then the
 // common numeric forms, each with or without a time of day.
 std::optional<QDateTime> ReadDate(const std::string& text) {
@@ -103,18 +110,22 @@ std::optional<QDateTime> ReadDate(const std::string& text) {
     const QString formats[] = {locale.dateTimeFormat(QLocale::ShortFormat),
                                locale.dateFormat(QLocale::ShortFormat),
                                "M/d/yyyy h:mm:ss AP",
+                               "M/d/yyyy h:mm AP",
                                "M/d/yyyy H:mm:ss",
                                "M/d/yyyy H:mm",
                                "M/d/yyyy",
+                               "M/d/yy h:mm:ss AP",
+                               "M/d/yy h:mm AP",
+                               "M/d/yy H:mm",
                                "M/d/yy",
                                "yyyy-MM-dd",
                                "yyyy-MM-dd HH:mm",
                                "d.M.yyyy"};
     for (const QString& format : formats) {
         const QDateTime read = locale.toDateTime(typed, format);
-        if (read.isValid()) return read;
+        if (read.isValid()) return InThisCentury(read, format);
         const QDate date = locale.toDate(typed, format);
-        if (date.isValid()) return QDateTime(date, QTime());
+        if (date.isValid()) return InThisCentury(QDateTime(date, QTime()), format);
     }
     return std::nullopt;
 }
@@ -199,6 +210,8 @@ void ReportInputHandlers::txtDate_Validate() {
 }
 
 void ReportInputHandlers::FuelBox_Validate(platform::TextBox& box, bool price) {
+    // A text the program wrote for the report's value changes nothing.
+    if (box.Kept()) return;
     try {
         double value = 0.0;
         if (!ReadSingle(box.Text(), value)) {

@@ -64,9 +64,11 @@ void ReportInputHandlers::cboReportFuels_Click() {
         if (!fuel) return;
         const int position = w.cboReportFuels->ListIndex();
 
-        w.txtReportFuelCost->SetText(FormatNumber(fuel->Cost, "0.00"));
+        const std::string price = PriceText(fuel->Cost);
+        const std::string heatingValue = FormatNumber(fuel->BTU, "#,###");
+        w.txtReportFuelCost->SetText(price);
         w.Label4[26]->SetCaption("First Year Cost (" + fuel->CostUnits + "):");
-        w.txtReportHeatingValue->SetText(FormatNumber(fuel->BTU, "#,###"));
+        w.txtReportHeatingValue->SetText(heatingValue);
         w.Label4[24]->SetCaption("Heating Value (" + fuel->BTUUnits + "):");
         w.txtReportEfficiency->SetText(NumberText(fuel->ConversionEfficiency));
 
@@ -81,27 +83,22 @@ void ReportInputHandlers::cboReportFuels_Click() {
                 w.Label4[26]->SetCaption(kCostCaptions[position]);
                 w.Label4[24]->SetCaption(kHeatingCaptions[position]);
             }
+            // The SI texts stand for the library's own values.
             if (HasSIFuelUnits(position)) {
                 const FuelValues si = FuelValuesToSI(position, {fuel->BTU, fuel->Cost});
-                w.txtReportHeatingValue->SetText(FormatNumber(si.HeatContent, "scientific"));
-                if (position != fpElectricity) w.txtReportFuelCost->SetText(FormatNumber(si.Price, "0.00"));
+                w.txtReportHeatingValue->ShowInPlaceOf(FormatNumber(si.HeatContent, "scientific"),
+                                                       {heatingValue, false});
+                if (position != fpElectricity)
+                    w.txtReportFuelCost->ShowInPlaceOf(FormatNumber(si.Price, "0.00"), {price, false});
             }
         }
 
-        // The members take the boxes as shown, so they agree with what the
-        // page's own rounding left there.
+        // The report takes the fuel's own values, not their rounded texts.
         CReport& report = *app.Report;
         report.mFuel = fuel;
-        double value = 0.0;
-        if (TryParseNumber(w.txtReportFuelCost->Text(), value)) {
-            const float price = checked::Single(value);
-            report.msngFuelPrice = app.SI ? FuelPriceToEnglish(price, position) : price;
-        }
-        if (TryParseNumber(w.txtReportHeatingValue->Text(), value)) {
-            const float heatingValue = checked::Single(value);
-            report.msngFuelHeatingValue = app.SI ? FuelHeatingValueToEnglish(heatingValue, position) : heatingValue;
-        }
-        if (TryParseNumber(w.txtReportEfficiency->Text(), value)) report.msngFuelEfficiency = checked::Single(value);
+        report.msngFuelPrice = fuel->Cost;
+        report.msngFuelHeatingValue = fuel->BTU;
+        report.msngFuelEfficiency = fuel->ConversionEfficiency;
     } catch (const std::exception&) {}  // a box the report cannot take keeps its old member
 }
 

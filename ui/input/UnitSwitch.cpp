@@ -20,28 +20,11 @@
 #include "model/modConversion.h"
 #include "platform/Services.h"
 #include "ui/input/InsulationThicknessPage.h"
+#include "ui/input/PageUnits.h"
 
 namespace lagwell {
 
 namespace {
-
-using TextConversion = float (*)(std::string_view);
-struct Quantity {
-    TextConversion ToSI;
-    TextConversion ToEnglish;
-};
-constexpr Quantity kTemperature{FahrenheitToCelsius, CelsiusToFahrenheit};
-constexpr Quantity kLength{InchesToMillimeters, MillimetersToInches};
-constexpr Quantity kSpeed{MphToMetersPerSecond, MetersPerSecondToMph};
-constexpr Quantity kHeatFlux{BtuPerHourSquareFootToWattsPerSquareMeter, WattsPerSquareMeterToBtuPerHourSquareFoot};
-
-using Converter = std::function<std::string(const std::string&)>;
-
-// A text that is not a number converts to 0 through these functions.
-Converter Through(const Quantity& quantity, bool si, const char* pattern) {
-    const TextConversion convert = si ? quantity.ToSI : quantity.ToEnglish;
-    return [convert, pattern](const std::string& text) { return FormatNumber(convert(text), pattern); };
-}
 
 struct NotANumber : std::exception {};
 
@@ -77,20 +60,17 @@ std::string FieldName(const QObject& box) {
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
-// A field read as a plain number. An empty one has nothing to convert and
-// stays as it is; any other text that is not a number stops the switch.
-std::optional<double> PlainNumber(const std::string& text) {
-    if (IsBlank(text)) return std::nullopt;
-    double value = 0.0;
-    if (!TryParseNumber(text, value)) throw NotANumber{};
-    return value;
-}
+// How a box's text reads and shows in the other system. A plain number field
+// keeps an empty text and refuses any other text that is no number; the
+// others read such a text as 0.
+struct BoxUnits {
+    UnitConversion Units;
+    std::function<std::string(float)> Shown;
+    bool Plain = false;
+};
 
-Converter PlainSingle(std::function<std::string(float)> convert) {
-    return [convert = std::move(convert)](const std::string& text) {
-        const std::optional<double> value = PlainNumber(text);
-        return value ? convert(checked::Single(*value)) : text;
-    };
+BoxUnits Pattern(UnitConversion units, const char* pattern) {
+    return {std::move(units), [pattern](float value) { return FormatNumber(value, pattern); }};
 }
 
 std::string Thickness(const std::string& text, bool si) {
@@ -114,7 +94,7 @@ void UnitSwitch::UnitsChange(const std::string& UnitSystem) {
         const bool change = app.SI != si;
         if (change) {
             try {
-                ConvertValues(si, false);
+                ConvertValues(si, false, Conversion::All);
             } catch (const Refusal& refusal) {
                 // The menu item has toggled its own check mark; put it back.
                 SetMenuChecks(app.SI);
@@ -126,10 +106,14 @@ void UnitSwitch::UnitsChange(const std::string& UnitSystem) {
             }
         }
         // Set first: the handlers that the writes below run read it.
+        const bool was = app.SI;
         app.SI = si;
         SetMenuChecks(si);
-        WriteCaptions(si);
-        if (change) ConvertValues(si, true);
+        WriteCaptions(was, si);
+        // A flag set before the switch (a job being opened) converts nothing;
+        // boxes that show an entry of the new system in the other one get it
+        // back.
+        ConvertValues(si, true, change ? Conversion::All : Conversion::KeptOnly);
     } catch (const std::exception&) {}  // a failure ends the switch where it stands, without a message
 }
 
@@ -138,7 +122,7 @@ void UnitSwitch::SetMenuChecks(bool si) {
     if (mContext.mnuUnitsEnglish) mContext.mnuUnitsEnglish->setChecked(!si);
 }
 
-void UnitSwitch::WriteCaptions(bool si) {
+void UnitSwitch::WriteCaptions(bool was, bool si) {
     InsulationThicknessPage& p = *mContext.InputPage;
 
     const char* temperature = si ? "°C" : "°F";
@@ -155,7 +139,11 @@ void UnitSwitch::WriteCaptions(bool si) {
 
     if (mContext.LoadPipeSizes) mContext.LoadPipeSizes();
 
-    p.flxInsulationLayers->SetTextMatrix(lgrHeadings, lgcThickness, ThicknessHeading(si));
+    // The heading comes back as it was in each system (the design's own
+    // text included).
+    platform::Grid& grid = *p.flxInsulationLayers;
+    if (was != si) mHeading[was] = grid.TextMatrix(lgrHeadings, lgcThickness);
+    grid.SetTextMatrix(lgrHeadings, lgcThickness, mHeading[si].empty() ? ThicknessHeading(si) : mHeading[si]);
 
     WriteFuelCaptions(si);
 
@@ -187,68 +175,79 @@ void UnitSwitch::WriteFuelCaptions(bool si) {
 
 // Each write replaces the box's text, and runs its change handler, before the
 // next field is read: the humidity boxes end consistent because the dew point
-// comes after the ambient temperature and the wet bulb.
-void UnitSwitch::ConvertValues(bool si, bool write) {
+// comes after the ambient temperature and the wet bulb. A box shows the value
+// converted in place of the entry and keeps the entry, so switching back
+// writes the entry itself.
+void UnitSwitch::ConvertValues(bool si, bool write, Conversion conversion) {
     InsulationThicknessPage& p = *mContext.InputPage;
+    const bool all = conversion == Conversion::All;
     // A read-only pass names the field that would stop the switch.
-    auto convert = [write](platform::TextBox* box, const Converter& converter) {
-        std::string text;
+    auto convert = [&](platform::TextBox* box, const BoxUnits& units) {
+        if (const auto& kept = box->Kept()) {
+            if (kept->SI == si && write) box->SetText(kept->Text);
+            return;
+        }
+        if (!all) return;
+        const std::string text = box->Text();
+        std::string shown;
         try {
-            text = converter(box->Text());
+            if (units.Plain && IsBlank(text)) {
+                shown = text;
+            } else {
+                if (units.Plain && !IsSingleNumber(text)) throw NotANumber{};
+                shown = units.Shown((si ? units.Units.ToSI : units.Units.ToEnglish)(text));
+            }
         } catch (const std::exception&) {
             if (write) throw;
             throw Refusal(FieldName(*box));
         }
-        if (write) box->SetText(text);
+        if (write) box->ShowInPlaceOf(shown, {text, !si});
     };
 
-    const Converter temperature = Through(kTemperature, si, "0.0");
-    const Converter length = Through(kLength, si, "0.0");
-    const Converter speed = Through(kSpeed, si, "0.0");
+    const BoxUnits temperature = Pattern(TemperatureUnits(), "0.0");
+    const BoxUnits length = Pattern(LengthUnits(), "0.0");
     convert(p.txtProcessTemp, temperature);
     convert(p.txtAmbientTemp, temperature);
     convert(p.txtDuctWidth, length);
     convert(p.txtDuctDepth, length);
-    convert(p.txtWindSpeed, speed);
+    convert(p.txtWindSpeed, Pattern(SpeedUnits(), "0.0"));
     convert(p.txtMaxSurfaceTemp, temperature);
-    convert(p.txtHeatFlowLimit, Through(kHeatFlux, si, "0.000"));
+    convert(p.txtHeatFlowLimit, Pattern(HeatFluxUnits(), "0.000"));
     convert(p.txtWetBulbTemperature, temperature);
     convert(p.txtDewPoint, temperature);
 
     platform::Grid& grid = *p.flxInsulationLayers;
     const int rows = grid.Rows();
     for (int r = lgrFirstLayer; r <= LastLayerRow(rows); ++r) {
-        std::string text;
+        if (const auto kept = grid.KeptCell(r, lgcThickness)) {
+            if (kept->SI == si && write) grid.SetTextMatrix(r, lgcThickness, kept->Text);
+            continue;
+        }
+        const std::string text = grid.TextMatrix(r, lgcThickness);
+        if (!all || text.empty()) continue;
+        std::string shown;
         try {
-            text = Thickness(grid.TextMatrix(r, lgcThickness), si);
+            shown = Thickness(text, si);
         } catch (const std::exception&) {
             if (write) throw;
             throw Refusal("the thickness of Insulation Layer " + std::to_string(r - 1));
         }
-        if (write) grid.SetTextMatrix(r, lgcThickness, text);
+        if (write) grid.ShowInPlaceOf(r, lgcThickness, shown, {text, !si});
     }
-
-    auto fuelHeat = [si](int position, float heat) {
-        return si ? FuelValuesToSI(position, {heat, 0.0f}).HeatContent
-                  : FuelValuesToEnglish(position, {heat, 0.0f}).HeatContent;
-    };
-    auto fuelPrice = [si](int position, float cost) {
-        return si ? FuelValuesToSI(position, {0.0f, cost}).Price : FuelValuesToEnglish(position, {0.0f, cost}).Price;
-    };
 
     const int inputFuel = p.cboFuelType->ListIndex();
     if (HasSIFuelUnits(inputFuel)) {
-        convert(p.txtHeatContent, PlainSingle([=](float heat) {
-                    float converted = fuelHeat(inputFuel, heat);
-                    return NumberText(RoundSignificant(converted));
-                }));
-        if (inputFuel != fpElectricity)
-            convert(p.txtFuelCost,
-                    PlainSingle([=](float cost) { return FormatNumber(fuelPrice(inputFuel, cost), "0.00"); }));
+        convert(p.txtHeatContent,
+                {FuelHeatUnits(inputFuel), [](float heat) { return NumberText(RoundSignificant(heat)); }, true});
+        if (inputFuel != fpElectricity) {
+            BoxUnits price = Pattern(FuelPriceUnits(inputFuel), "0.00");
+            price.Plain = true;
+            convert(p.txtFuelCost, price);
+        }
     }
 
     try {
-        if (mContext.ConvertReportValues) mContext.ConvertReportValues(si, write);
+        if (mContext.ConvertReportValues && all) mContext.ConvertReportValues(si, write);
     } catch (const std::invalid_argument& field) {
         if (write) throw;
         throw Refusal(field.what());

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -117,6 +120,34 @@ TEST_F(ReportFieldsTest, ProjectDate) {
               (std::vector<std::string>{"The project date is not valid.", "The project date is not valid."}));
     EXPECT_EQ(Report().msDate, stored);
     EXPECT_FALSE(w.txtDate->Text().empty());
+}
+
+// A two-digit year is this century's, and a time of day is read with the date.
+TEST_F(ReportFieldsTest, ProjectDateForms) {
+    ReportWizard& w = Wizard();
+    const QLocale locale = QLocale::system();
+    struct Case {
+        const char* Typed;
+        QDateTime Read;
+    };
+    const Case cases[] = {
+        {"1/2/24", QDateTime(QDate(2024, 1, 2), QTime(0, 0))},
+        {"12/19/2026 3:45 PM", QDateTime(QDate(2026, 12, 19), QTime(15, 45))},
+        {"12/19/26 3:45 PM", QDateTime(QDate(2026, 12, 19), QTime(15, 45))},
+        {"2026-12-19", QDateTime(QDate(2026, 12, 19), QTime(0, 0))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Leave(w.txtDate, c.Typed);
+        const std::string expected = c.Read.time() == QTime(0, 0)
+                                         ? locale.toString(c.Read.date(), QLocale::ShortFormat).toStdString()
+                                         : locale.toString(c.Read, QLocale::ShortFormat).toStdString();
+        EXPECT_EQ(Report().msDate, expected);
+        EXPECT_EQ(w.txtDate->Text(), c.Typed);
+    }
+    EXPECT_TRUE(Messages().empty());
+    Leave(w.txtDate, "13/45/24");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The project date is not valid."});
 }
 
 TEST_F(ReportFieldsTest, OptionsSetFlagsAndShowControls) {
