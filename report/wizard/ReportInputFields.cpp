@@ -289,7 +289,9 @@ void ReportInputHandlers::cboReportRegionalProductivity_Click() {
 }
 
 // A thickness or cost that is not a number, or beyond the single range, is
-// 0, which makes the slot no system.
+// 0, which makes the slot no system. A box that still shows the text the page
+// wrote gives the cell's own value; a typed SI thickness is the nominal
+// thickness of that metric size, a typed SI cost per metre or square metre.
 void ReportInputHandlers::txtCost_Validate(int Index) {
     try {
         ReportWizard& w = mWizard;
@@ -298,10 +300,25 @@ void ReportInputHandlers::txtCost_Validate(int Index) {
             double value = 0.0;
             return ReadSingle(text, value) ? value : 0.0;
         };
+        auto kept = [&](const platform::TextBox& box, double& value) {
+            if (!box.Kept()) return false;
+            value = read(box.Kept()->Text);
+            return true;
+        };
+        const bool flat = app.Report->mlCurrectCostDataSurface > CReport::kPipeSurfaces;
         auto cell = std::make_shared<CThicknessCost>();
-        const double thickness = read(w.txtThickness[Index]->Text());
-        cell->Thickness = checked::Single(app.SI ? thickness / 25.4 : thickness);
-        cell->Cost = checked::Single(read(w.txtCost[Index]->Text()));
+        double thickness = 0.0;
+        if (!kept(*w.txtThickness[Index], thickness)) {
+            thickness = read(w.txtThickness[Index]->Text());
+            if (app.SI) thickness = NominalInches(*app.NominalThicknesses, checked::Single(thickness));
+        }
+        double cost = 0.0;
+        if (!kept(*w.txtCost[Index], cost)) {
+            cost = read(w.txtCost[Index]->Text());
+            if (app.SI) cost *= flat ? kSquareMetresPerSquareFoot : kMetresPerFoot;
+        }
+        cell->Thickness = checked::Single(thickness);
+        cell->Cost = checked::Single(cost);
         app.Report->CostData->SetCostData(app.Report->mlCurrectCostDataSurface, Index + 1, cell);
     } catch (const std::exception&) {
         // The page shows no surface (the cursor is outside the grid): there is

@@ -33,6 +33,18 @@ std::shared_ptr<T> SelectedEntry(const platform::ComboBox& list, const Collectio
 
 }  // namespace
 
+std::string MetricNominalText(const Collection<CNominalThickness>& nominals, float inches) {
+    for (const auto& nominal : nominals)
+        if (nominal->US == inches && nominal->USMetric > 0.0f) return NumberText(nominal->USMetric);
+    return FormatNumber(InchesToMillimeters(inches), "0");
+}
+
+float NominalInches(const Collection<CNominalThickness>& nominals, float millimetres) {
+    for (const auto& nominal : nominals)
+        if (nominal->USMetric == millimetres && nominal->US > 0.0f) return nominal->US;
+    return MillimetersToInches(millimetres);
+}
+
 void ReportInputHandlers::Attach(std::function<CApplication&()> application, const bool& loading) {
     mApplication = std::move(application);
     mLoading = &loading;

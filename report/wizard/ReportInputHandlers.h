@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "model/CNominalThickness.h"
+#include "model/Collection.h"
+
 namespace lagwell {
 
 class CApplication;
@@ -24,6 +27,18 @@ struct UserInformationBoxes {
     platform::TextBox* txtCityStateZip = nullptr;
     platform::TextBox* txtPhoneNumber = nullptr;
 };
+
+// The cost page shows per metre (pipes) and per square metre (flat
+// surfaces) in SI; the cost grid holds per foot and per square foot.
+inline constexpr double kMetresPerFoot = 0.3048;
+inline constexpr double kSquareMetresPerSquareFoot = 0.09290304;
+
+// A thickness in inches as the cost page shows it in SI: the library's metric
+// size of the nominal thickness, or the millimetres of any other.
+std::string MetricNominalText(const Collection<CNominalThickness>& nominals, float inches);
+// The inches of a thickness typed in millimetres: the nominal thickness whose
+// metric size it is, or the plain conversion.
+float NominalInches(const Collection<CNominalThickness>& nominals, float millimetres);
 
 class ReportInputHandlers {
 public:

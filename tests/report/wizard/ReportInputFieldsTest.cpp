@@ -197,10 +197,12 @@ TEST_F(ReportFieldsTest, CostRowsReachTheGrid) {
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 4)->Thickness, 2.0f);
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 4)->Cost, 12.5f);
 
+    // In SI the thickness in millimetres, the cost per metre of pipe.
     App().SI = true;
     w.txtThickness[0]->SetText("50.8");
     Leave(w.txtCost[0], "7");
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Thickness, 2.0f);
+    EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Cost, 7.0f * 0.3048f);
     // Not a number, or out of range: 0, which is no system.
     w.txtThickness[1]->SetText("two");
     Leave(w.txtCost[1], "1e39");
@@ -209,7 +211,7 @@ TEST_F(ReportFieldsTest, CostRowsReachTheGrid) {
     // No surface shown: nothing to write, nothing fails.
     Report().mlCurrectCostDataSurface = -1;
     Leave(w.txtCost[0], "9");
-    EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Cost, 7.0f);
+    EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Cost, 7.0f * 0.3048f);
 }
 
 TEST_F(ReportFieldsTest, SurfaceCaptionsFromStartUp) {
