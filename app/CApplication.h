@@ -24,6 +24,11 @@
 
 namespace lagwell {
 
+class XmlDocument;
+namespace configuration {
+struct LibraryState;
+}
+
 enum SystemUnitsCode : int32_t {
     suASTMC585 = 0,
     suUSElastomeric = 1,
@@ -75,11 +80,15 @@ public:
     // the table raises the subscript error.
     const std::string& HeaderText(int16_t Category, int16_t MenuItem, int16_t Selection = 0) const;
 
-    // Writes the user's library entries back into the file. Writes nothing
-    // unless the configuration was loaded completely. Returns the message to
-    // show when the file could not be written (it names the file and says
-    // why), an empty text otherwise; a file it cannot rewrite (missing,
-    // damaged, an item without CreatedBy) is left alone without a message.
+    // Writes what this run changed in the user's library entries since the
+    // load (entries added, edited, activated or deleted) onto the file as it
+    // is now, so that entries another run wrote meanwhile stay; an entry both
+    // changed takes this run's state. A run that changed nothing writes
+    // nothing. A missing file is written afresh from the file read at the
+    // start and the library in memory; a damaged one, or a folder, is left as
+    // it is. Returns the message to show when a change could not be written
+    // (it names the file, the reason and the entries), an empty text
+    // otherwise.
     std::string SaveConfigurationFile(const std::filesystem::path& File);
     // Fills the library and the header texts from the file. Returns the
     // message to show when the load failed (what was read before the fault
@@ -95,10 +104,12 @@ private:
 
     // Position of a header cell; raises the subscript error outside the table.
     static size_t HeaderIndex(int32_t Category, int32_t MenuItem, int32_t Selection);
-    void ReadConfiguration(const std::filesystem::path& File);
+    void ReadConfiguration(const XmlDocument& document);
 
     std::array<std::string, kCategories * kMenuItems * kSelections> msHeaderText;
     bool mbConfigurationLoaded = false;
+    // The user's entries as last read or written.
+    std::shared_ptr<const configuration::LibraryState> mLibraryState;
 };
 
 }  // namespace lagwell

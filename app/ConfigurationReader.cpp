@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 #include "app/CApplication.h"
@@ -29,10 +31,18 @@ std::string_view Trimmed(std::string_view text) {
 std::string CApplication::LoadConfigurationFile(const std::filesystem::path& File) {
     mbConfigurationLoaded = false;
     bool complete = false;
+    std::string text;
     try {
-        ReadConfiguration(File);
+        std::ifstream in(File, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        XmlDocument document;
+        if (!in.is_open() || in.bad() || !document.LoadText(text)) throw LoadFailure{};
+        ReadConfiguration(document);
         complete = true;
     } catch (...) {}  // any failure is the one load message below
+    // What was read, even in part, is what the write-back compares with.
+    mLibraryState =
+        std::make_shared<configuration::LibraryState>(configuration::StateOf(*this, complete ? text : std::string()));
     // Bound even after a failed load, so that a report never meets an unset
     // collection.
     Report->mcolPipes = Pipes;
@@ -41,9 +51,7 @@ std::string CApplication::LoadConfigurationFile(const std::filesystem::path& Fil
     return complete ? std::string() : std::string(kLoadFailedMessage);
 }
 
-void CApplication::ReadConfiguration(const std::filesystem::path& File) {
-    XmlDocument document;
-    if (!document.Load(File)) throw LoadFailure{};
+void CApplication::ReadConfiguration(const XmlDocument& document) {
     const XmlElement root = document.Root();
     if (!root) throw LoadFailure{};
 

@@ -158,24 +158,20 @@ bool ReadItems(const Schema<Record>& schema, Collection<Record>& target, const X
     return ok && onlyElements;
 }
 
-// The file's "System" items stay as they are; every other item is replaced
-// by the user's entries of the collection, in collection order.
 template <class Record>
-bool RewriteItems(const Schema<Record>& schema, const Collection<Record>& records, XmlElement& section,
-                  bool withEntries) {
-    if (!section.HasOnlyElements()) return false;
-    std::vector<XmlElement> userItems;
-    for (XmlElement item : section.Children()) {
-        const auto createdBy = item.Attribute("CreatedBy");
-        if (!createdBy) return false;
-        if (*createdBy != kSystem) userItems.push_back(item);
-    }
-    for (const XmlElement& item : userItems) section.RemoveChild(item);
-    if (!withEntries) return true;
+std::vector<UserEntry> UserEntries(const Schema<Record>& schema, const Collection<Record>& records) {
+    std::vector<UserEntry> entries;
     for (const auto& record : records) {
-        if (record->CreatedBy != kSystem) WriteRecord(section, schema, *record);
+        if (record->CreatedBy == kSystem) continue;
+        XmlDocument scratch;
+        XmlElement root = scratch.CreateRoot("Section");
+        WriteRecord(root, schema, *record);
+        entries.push_back(
+            UserEntry{record->ID, record->Name, scratch.Text(),
+                      [&schema, record](XmlElement& section) { return WriteRecord(section, schema, *record); },
+                      [record](int32_t id) { record->ID = id; }});
     }
-    return true;
+    return entries;
 }
 
 template <class Record>
@@ -184,15 +180,16 @@ Section ReadOnlySection(std::string_view name, const Schema<Record>& schema, Col
                    [&schema, collection](CApplication& app, const XmlElement& section) {
                        return ReadItems(schema, *(app.*collection), section);
                    },
+                   {},
                    {}};
 }
 
 template <class Record>
-Section UserSection(std::string_view name, const Schema<Record>& schema, CollectionOf<Record> collection) {
+Section UserSection(std::string_view name, std::string_view entryKind, const Schema<Record>& schema,
+                    CollectionOf<Record> collection) {
     Section s = ReadOnlySection(name, schema, collection);
-    s.rewrite = [&schema, collection](const CApplication& app, XmlElement& section, bool withEntries) {
-        return RewriteItems(schema, *(app.*collection), section, withEntries);
-    };
+    s.entryKind = entryKind;
+    s.userEntries = [&schema, collection](const CApplication& app) { return UserEntries(schema, *(app.*collection)); };
     return s;
 }
 
@@ -202,16 +199,27 @@ const std::vector<Section>& Sections() {
     static const std::vector<Section> kSections = {
         ReadOnlySection("SurfaceGeometries", kSurfaceGeometry, &CApplication::SurfaceGeometries),
         ReadOnlySection("ReportingUnits", kReportingUnit, &CApplication::ReportingUnits),
-        UserSection("Insulations", kInsulation, &CApplication::Insulations),
-        UserSection("BaseMetals", kBaseMetal, &CApplication::BaseMetals),
-        UserSection("JacketMaterials", kJacketMaterial, &CApplication::JacketMaterials),
-        UserSection("Fuels", kFuel, &CApplication::Fuels),
+        UserSection("Insulations", "insulation material", kInsulation, &CApplication::Insulations),
+        UserSection("BaseMetals", "base metal", kBaseMetal, &CApplication::BaseMetals),
+        UserSection("JacketMaterials", "jacket material", kJacketMaterial, &CApplication::JacketMaterials),
+        UserSection("Fuels", "fuel", kFuel, &CApplication::Fuels),
         ReadOnlySection("PipeSizes", kPipe, &CApplication::Pipes),
         ReadOnlySection("TubeSizes", kTube, &CApplication::Tubes),
         ReadOnlySection("NominalInsulationThicknesses", kNominalThickness, &CApplication::NominalThicknesses),
         ReadOnlySection("ProductivityFactors", kProductivityFactor, &CApplication::ProductivityFactors),
     };
     return kSections;
+}
+
+LibraryState StateOf(const CApplication& app, std::string fileText) {
+    LibraryState state;
+    state.fileText = std::move(fileText);
+    for (const Section& s : Sections()) {
+        std::vector<SavedEntry>& saved = state.entries.emplace_back();
+        if (!s.userEntries) continue;
+        for (UserEntry& e : s.userEntries(app)) saved.push_back(SavedEntry{e.id, std::move(e.name), std::move(e.text)});
+    }
+    return state;
 }
 
 }  // namespace lagwell::configuration

@@ -89,6 +89,10 @@ std::string ReplaceFileContent(const fs::path& file, std::string_view bytes) {
     // Root may write anything, so the permission bits decide what the user
     // meant to protect.
     if (exists) {
+        // A rename would fail over a folder and would put a file in place of
+        // a device or a pipe.
+        if (S_ISDIR(old.st_mode)) return "It is a folder, not a file.";
+        if (!S_ISREG(old.st_mode)) return "It is not an ordinary file.";
         if ((old.st_mode & 0222) == 0) return "The file is read-only.";
         if (::access(target.c_str(), W_OK) != 0) return errno == EROFS ? Reason(EROFS) : "The file is read-only.";
     }

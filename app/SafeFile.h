@@ -12,7 +12,8 @@ namespace lagwell {
 // Replaces the file's content atomically: a temporary file in the target's
 // folder, flushed to disk, then renamed over the old one. A symbolic link is
 // followed, so its target is replaced and the link stays; the old file's
-// permissions are kept. A file without write permission is not replaced.
+// permissions are kept. A file without write permission is not replaced,
+// nor is a folder or anything else that is not an ordinary file.
 std::string ReplaceFileContent(const std::filesystem::path& file, std::string_view bytes);
 
 // Appends the bytes at the end of the file (created when missing). A write

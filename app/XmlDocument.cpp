@@ -1,9 +1,12 @@
 #include "app/XmlDocument.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "app/SafeFile.h"
+#include "app/XmlCharacters.h"
 
 namespace lagwell {
 
@@ -113,9 +116,26 @@ XmlElement XmlElement::AppendChild(std::string_view name) {
 
 void XmlElement::RemoveChild(const XmlElement& child) { mNode.remove_child(child.mNode); }
 
+void XmlElement::MoveChildBefore(const XmlElement& moved, const XmlElement& next) {
+    mNode.insert_move_before(moved.mNode, next.mNode);
+}
+
 bool XmlDocument::Load(const fs::path& file) {
-    const pugi::xml_parse_result result = mDocument.load_file(file.c_str(), kParseOptions, pugi::encoding_auto);
-    if (!result || !WithinLimits(mDocument)) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        mDocument.reset();
+        return false;
+    }
+    return LoadText(bytes);
+}
+
+bool XmlDocument::LoadText(std::string_view bytes) {
+    // UTF-8 only: a declaration that names another encoding does not make
+    // other bytes readable.
+    if (XmlCharacterFault(bytes) ||
+        !mDocument.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8) ||
+        !WithinLimits(mDocument)) {
         mDocument.reset();
         return false;
     }
@@ -129,10 +149,27 @@ XmlElement XmlDocument::CreateRoot(std::string_view name) {
     return XmlElement(mDocument.append_child(std::string(name).c_str()));
 }
 
-bool XmlDocument::Save(const fs::path& file, std::string* reason) const {
+std::string XmlDocument::Text() const {
     StringWriter out;
     mDocument.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    std::string why = ReplaceFileContent(file, out.text);
+    // The writer escapes a carriage return in an attribute but writes it raw
+    // in text, where reading turns it into a line feed; as a reference it
+    // reads back as itself. Raw ones come from text values only: reading
+    // turns every raw one into a line feed.
+    std::string text;
+    text.reserve(out.text.size());
+    for (char c : out.text) {
+        if (c == '\r') {
+            text += "&#13;";
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+bool XmlDocument::Save(const fs::path& file, std::string* reason) const {
+    std::string why = ReplaceFileContent(file, Text());
     if (reason) *reason = why;
     return why.empty();
 }

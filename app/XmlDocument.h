@@ -73,6 +73,7 @@ public:
     // Replaces the element's content by one text.
     void SetText(std::string_view text);
 
+    XmlElement Parent() const { return XmlElement(mNode.parent()); }
     // Child elements in document order.
     Range Children() const { return Range{Iterator(mNode.first_child())}; }
     // Calls f(child) for each child element in document order. Stops and
@@ -91,6 +92,8 @@ public:
     bool HasOnlyElements() const;
     XmlElement AppendChild(std::string_view name);
     void RemoveChild(const XmlElement& child);
+    // Moves a child of this element to stand just before another child.
+    void MoveChildBefore(const XmlElement& moved, const XmlElement& next);
 
 private:
     pugi::xml_node mNode;
@@ -98,16 +101,22 @@ private:
 
 class XmlDocument {
 public:
-    // Reads the whole file. A missing, unreadable or not well-formed file, or
-    // one nested deeper than 64 elements or with an attribute name twice in
-    // one element, leaves the document empty and returns false.
+    // Reads the whole file. A missing, unreadable or not well-formed file
+    // (UTF-8 XML 1.0 only, see XmlCharacters.h), or one nested deeper than 64
+    // elements or with an attribute name twice in one element, leaves the
+    // document empty and returns false.
     bool Load(const std::filesystem::path& file);
+    // The same for a document's bytes.
+    bool LoadText(std::string_view bytes);
 
     // The root element: the first element of the document, after any XML
     // declaration, comment or processing instruction. Empty when there is none.
     XmlElement Root() const;
     // Starts a new document with only this root element.
     XmlElement CreateRoot(std::string_view name);
+
+    // The document as a file holds it: UTF-8, indented, no declaration.
+    std::string Text() const;
 
     // Replaces the file atomically (see ReplaceFileContent in SafeFile.h):
     // through a symbolic link, keeping the file's permissions, never a

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <system_error>
 
+#include "app/XmlCharacters.h"
 #include "app/XmlDocument.h"
 #include "app/XmlValue.h"
 #include "model/NumberText.h"
@@ -129,6 +129,7 @@ enum : int32_t {
     errLayerOrder = 1008,
     errRepeatedAttribute = 1009,
     errNested = 1010,
+    errCharacter = 1011,
 };
 
 const std::map<std::string_view, Element>& ElementsByName() {
@@ -330,12 +331,16 @@ ReadResult ReadJobText(std::string_view xml) {
         result.Error = Fault(errNotFirstNode, "The job does not begin with its root element.");
         return result;
     }
+    if (const std::optional<std::string> fault = XmlCharacterFault(xml)) {
+        result.Error = Fault(errNotWellFormed, "The job is not well-formed XML: " + *fault + ".");
+        return result;
+    }
     // A box's text may be blanks only; that text is kept. Blanks between
     // elements are layout and are dropped.
     constexpr unsigned int kOptions =
         pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_auto);
+    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_utf8);
     if (!parsed) {
         result.Error =
             Fault(errNotWellFormed, std::string("The job is not well-formed XML: ") + parsed.description() + ".");
@@ -439,17 +444,48 @@ void BuildJob(XmlElement root, const Job& job) {
     }
 }
 
+// The box an element's text comes from, in words: its element name with a
+// blank before each inner capital ("ItemDescription" gives "Item Description").
+std::string BoxName(const char* element) {
+    std::string name;
+    for (const char* c = element; *c; ++c) {
+        if (c != element && *c >= 'A' && *c <= 'Z' && !(c[-1] >= 'A' && c[-1] <= 'Z')) name += ' ';
+        name += *c;
+    }
+    return name;
+}
+
+Failure CharacterFault(const std::string& what) {
+    return Fault(errCharacter, "The " + what + " holds a character that a job file cannot keep.");
+}
+
+// The first text of the job that a file cannot hold, by the box it comes from.
+std::optional<Failure> UnwritableText(const Job& job) {
+    for (int e = 0; e < kElementCount; ++e) {
+        if (kElements[e].Kind == Form::Layers) {
+            for (size_t i = 0; i < job.Layers.size(); ++i) {
+                const Layer& layer = job.Layers[i];
+                if (!IsXmlValue(layer.Thickness) || !IsXmlValue(layer.Number) || !IsXmlValue(layer.Locked))
+                    return CharacterFault("thickness of insulation layer " + std::to_string(i + 1));
+            }
+            continue;
+        }
+        if (job.Has(static_cast<Element>(e)) && !IsXmlValue(job.Text(static_cast<Element>(e))))
+            return CharacterFault(BoxName(kElements[e].Name) + " box");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string JobText(const Job& job) {
-    pugi::xml_document document;
-    BuildJob(XmlElement(document.append_child("Job")), job);
-    std::ostringstream out;
-    document.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    return out.str();
+    XmlDocument document;
+    BuildJob(document.CreateRoot("Job"), job);
+    return document.Text();
 }
 
 std::optional<Failure> WriteJob(const Job& job, const fs::path& file) {
+    if (std::optional<Failure> fault = UnwritableText(job)) return fault;
     // Never write what the reader would not give back as it stands.
     const ReadResult back = ReadJobText(JobText(job));
     if (back.Status != ReadStatus::Read) return back.Error;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <limits>
 
 #include "model/EngineError.h"
@@ -27,19 +28,20 @@ std::string Digits(float value, int significant) {
 }  // namespace
 
 std::string KeptValueText(const std::string& shown, const std::string& entered, bool enteredSI,
-                          const UnitConversion& units) {
+                          const units::Quantity& quantity, int32_t fuel) {
     if (!IsSingleNumber(entered)) return shown;
     try {
-        if (enteredSI) return ShortestText(units.ToEnglish(entered));
+        const double value = ParseNumber(entered);
+        if (enteredSI) return ShortestText(quantity.ToEnglish(value, fuel));
         // Shown in SI: the reader converts the text back to English units.
-        const float english = checked::Single(ParseNumber(entered));
-        const float converted = units.ToSI(entered);
+        const float english = checked::Single(value);
+        const float converted = quantity.ToSI(value, fuel);
         const float infinity = std::numeric_limits<float>::infinity();
         const std::string candidates[] = {ShortestText(converted), Digits(converted, 8), Digits(converted, 9),
                                           ShortestText(std::nextafter(converted, infinity)),
                                           ShortestText(std::nextafter(converted, -infinity))};
         for (const std::string& text : candidates)
-            if (units.ToEnglish(text) == english) return text;
+            if (quantity.ToEnglish(ParseNumber(text), fuel) == english) return text;
         return candidates[0];
     } catch (const std::exception&) {  // a value the conversion cannot hold reads as shown
         return shown;

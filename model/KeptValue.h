@@ -4,20 +4,12 @@
 // report and the job file read them through these texts, so a unit switch
 // never changes the value itself.
 
-#include <functional>
+#include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "model/Quantities.h"
 
 namespace lagwell {
-
-using TextConversion = std::function<float(std::string_view)>;
-
-// A quantity's two conversions, each taking a box's text; a text that is no
-// number converts to 0.
-struct UnitConversion {
-    TextConversion ToSI;
-    TextConversion ToEnglish;
-};
 
 // The text a reader takes from a box that shows `shown` in place of
 // `entered`, typed in the other system (SI when enteredSI): the converted
@@ -25,7 +17,7 @@ struct UnitConversion {
 // gives what the entry gives. An entry that is no number reads as the text
 // shown.
 std::string KeptValueText(const std::string& shown, const std::string& entered, bool enteredSI,
-                          const UnitConversion& units);
+                          const units::Quantity& quantity, int32_t fuel = -1);
 
 // The shortest text that reads back to the same single.
 std::string ShortestText(float value);

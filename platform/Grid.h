@@ -43,7 +43,11 @@ public:
     void SetFixedCols(int cols);
 
     std::string TextMatrix(int row, int col) const;
+    // Clears the cell's data as well: the data belongs to the text it came with.
     void SetTextMatrix(int row, int col, const std::string& text);
+    // A number kept with a cell and moved with its row; none until set.
+    std::optional<int32_t> CellData(int row, int col) const;
+    void SetCellData(int row, int col, std::optional<int32_t> data);
     // A cell's entry behind a text written in its place; it moves with its
     // row and ends with the next SetTextMatrix of the cell.
     std::optional<KeptEntry> KeptCell(int row, int col) const;

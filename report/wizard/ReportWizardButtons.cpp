@@ -13,6 +13,7 @@
 #include "model/EngineError.h"
 #include "model/KeptValue.h"
 #include "model/NumberText.h"
+#include "model/Quantities.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
 #include "report/wizard/ReportInputHandlers.h"
@@ -148,21 +149,22 @@ void ReportWizardButtons::ShowSurface(int32_t s, bool rows) {
     // Costs per foot of pipe or per square foot of flat surface, per metre
     // or square metre in SI.
     const bool flat = s > CReport::kPipeSurfaces;
+    const units::Quantity& price = flat ? units::PricePerArea : units::PricePerLength;
+    w.mCostNominals = app.NominalThicknesses;
+    w.mCostSurfaceFlat = flat;
     for (int f = 0; f < 3; ++f) {
-        w.Label4[142 + 2 * f]->SetCaption(app.SI ? "Thick (mm)" : "Thick (in)");
-        w.Label4[143 + 2 * f]->SetCaption(app.SI ? (flat ? "Cost ($/m^2)" : "Cost ($/m)")
-                                                 : (flat ? "Cost ($/ft^2)" : "Cost ($/ft)"));
+        w.Label4[142 + 2 * f]->SetCaption(std::string("Thick (") + units::Length.Unit(app.SI) + ")");
+        w.Label4[143 + 2 * f]->SetCaption(std::string("Cost (") + price.Unit(app.SI) + ")");
     }
     if (!rows) return;
     // Each box shows its cell's value in place of the value itself, so a box
     // left without an edit gives the cell back exactly.
     for (int n = 1; n <= ReportWizard::kCostRows; ++n) {
         const std::shared_ptr<CThicknessCost> cell = report.CostData->GetCostData(s, n);
-        const double costDivisor = !app.SI ? 1.0 : flat ? kSquareMetresPerSquareFoot : kMetresPerFoot;
         const std::string thickness =
             app.SI ? MetricNominalText(*app.NominalThicknesses, cell->Thickness) : NumberText(cell->Thickness);
         w.txtThickness[n - 1]->ShowInPlaceOf(thickness, {ShortestText(cell->Thickness), false});
-        w.txtCost[n - 1]->ShowInPlaceOf(FormatNumber(cell->Cost / costDivisor, "0.00"),
+        w.txtCost[n - 1]->ShowInPlaceOf(FormatNumber(app.SI ? price.ToSI(cell->Cost) : cell->Cost, "0.00"),
                                         {ShortestText(cell->Cost), false});
     }
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #ifdef __unix__
@@ -318,7 +319,19 @@ TEST(ConfigurationWriter, SystemItemsStayAsTheFileHasThem) {
     EXPECT_TRUE(Load(file)->Fuels->Item(1)->Active);
 }
 
-TEST(ConfigurationWriter, ReplacesTheFilesUserItemsByTheCollections) {
+std::vector<std::vector<std::string>> NamesBySection(const std::filesystem::path& file) {
+    XmlDocument doc;
+    EXPECT_TRUE(doc.Load(file));
+    std::vector<std::vector<std::string>> sections;
+    for (XmlElement section : doc.Root().Children()) {
+        std::vector<std::string> names;
+        for (XmlElement item : section.Children()) names.emplace_back(item.Attribute("Name").value_or(""));
+        sections.push_back(names);
+    }
+    return sections;
+}
+
+TEST(ConfigurationWriter, WritesOnlyWhatTheRunChanged) {
     TempFolder folder;
     const auto file = folder / "TarvoConfig.xml";
     WriteFile(file, R"(<Configuration>
@@ -328,64 +341,230 @@ TEST(ConfigurationWriter, ReplacesTheFilesUserItemsByTheCollections) {
     <Insulation ID="3" Name="Kept" CreatedBy="User" A="0.3"/>
     <Insulation ID="4" Name="Shipped Too" CreatedBy="System" A="0.25"/>
     <Insulation ID="5" Name="Lower Case" CreatedBy="system" A="0.3"/>
+    <Insulation ID="7" Name="No CreatedBy" A="0.3"/>
   </Insulations>
   <Insulations><Insulation ID="6" Name="Second Section" CreatedBy="System"/></Insulations>
 </Configuration>
 )");
     auto app = Load(file);
-    ASSERT_EQ(app->Insulations->Count(), 6);
+    ASSERT_EQ(app->Insulations->Count(), 7);
     app->Insulations->Remove(2);                  // "Deleted"
     app->Insulations->Item(2)->MaxTemp = 300.0f;  // "Kept", edited
 
     auto fuel = std::make_shared<CFuel>();
-    fuel->Name = "Nowhere to go";
+    fuel->ID = 1;
+    fuel->Name = "First Fuel";
     fuel->CreatedBy = "User";
     app->Fuels->Add(fuel);
-    app->SaveConfigurationFile(file);
+    EXPECT_EQ(app->SaveConfigurationFile(file), "");
 
-    XmlDocument doc;
-    ASSERT_TRUE(doc.Load(file));
-    std::vector<std::vector<std::string>> sections;
-    for (XmlElement section : doc.Root().Children()) {
-        std::vector<std::string> names;
-        for (XmlElement item : section.Children()) names.emplace_back(*item.Attribute("Name"));
-        sections.push_back(names);
-    }
-    // "system" is not "System": such an item is the user's and is rewritten.
-    // The user's entries go into the first copy of a repeated section only.
+    // An edited entry keeps its place; the entries the run did not touch
+    // ("system" is not "System", an item without CreatedBy is the user's too)
+    // stay as the file has them; a section the file lacks is added for a new
+    // entry.
     const std::vector<std::vector<std::string>> expected = {
-        {"Shipped", "Shipped Too", "Kept", "Lower Case"},
+        {"Shipped", "Kept", "Shipped Too", "Lower Case", "No CreatedBy"},
         {"Second Section"},
+        {"First Fuel"},
     };
-    EXPECT_EQ(sections, expected);
-    EXPECT_EQ(ReadFile(file).find("Fuels"), std::string::npos);
+    EXPECT_EQ(NamesBySection(file), expected);
     auto back = Load(file);
-    EXPECT_EQ(back->Insulations->Item(3)->MaxTemp, 300.0f);
+    EXPECT_EQ(back->Insulations->Item(2)->MaxTemp, 300.0f);
+    EXPECT_EQ(back->Fuels->Item(1)->Name, "First Fuel");
+    EXPECT_NE(ReadFile(file).find("<Insulation ID=\"7\" Name=\"No CreatedBy\" A=\"0.3\" />"), std::string::npos);
+
+    // Nothing changed since: nothing written.
+    const std::string written = ReadFile(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(app->SaveConfigurationFile(file), "");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    WriteFile(file, written);
+    EXPECT_EQ(back->SaveConfigurationFile(file), "");
+    EXPECT_EQ(ReadFile(file), written);
 }
 
-TEST(ConfigurationWriter, FilesItCannotRewriteAreLeftAlone) {
-    const std::string withoutCreatedBy =
-        "<Configuration><Insulations><Insulation ID='1' Name='Old'/></Insulations></Configuration>";
+// Two runs on one library, each adding, editing and deleting entries, closed
+// in both orders: neither loses the other's work, and where both changed one
+// entry the later close wins for that entry.
+TEST(ConfigurationWriter, TwoRunsKeepEachOthersWork) {
+    const std::string start = R"(<Configuration>
+  <Insulations>
+    <Insulation ID="1" Name="Shipped" CreatedBy="System" A="0.2"/>
+    <Insulation ID="3" Name="Shared" CreatedBy="User" A="0.3" MaxTemp="100"/>
+    <Insulation ID="4" Name="Doomed" CreatedBy="User" A="0.3" MaxTemp="100"/>
+    <Insulation ID="5" Name="Contested" CreatedBy="User" A="0.3" MaxTemp="100"/>
+  </Insulations>
+</Configuration>
+)";
+    const auto add = [](CApplication& app, const std::string& name) {
+        auto entry = std::make_shared<CInsulation>();
+        entry->ID = 6;  // the next ID both runs see
+        entry->Name = name;
+        entry->CreatedBy = "User";
+        entry->A = 0.25f;
+        app.Insulations->Add(entry);
+    };
+    const auto named = [](CApplication& app, const std::string& name) {
+        for (const auto& e : *app.Insulations)
+            if (e->Name == name) return e;
+        return std::shared_ptr<CInsulation>();
+    };
+    const auto remove = [](CApplication& app, const std::string& name) {
+        for (int32_t i = 1; i <= app.Insulations->Count(); ++i)
+            if (app.Insulations->Item(i)->Name == name) return app.Insulations->Remove(i);
+    };
+    using Entry = std::tuple<std::string, int32_t, float>;
+    const struct {
+        const char* order;
+        bool aFirst;
+        std::vector<Entry> expected;
+    } cases[] = {
+        {"A then B",
+         true,
+         {{"Shipped", 1, 0.0f},
+          {"Shared", 3, 222.0f},
+          {"From A", 6, 0.0f},
+          {"Contested", 5, 333.0f},
+          {"From B", 7, 0.0f}}},
+        {"B then A", false, {{"Shipped", 1, 0.0f}, {"Shared", 3, 111.0f}, {"From B", 6, 0.0f}, {"From A", 7, 0.0f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        TempFolder folder;
+        const auto file = folder / "TarvoConfig.xml";
+        WriteFile(file, start);
+        auto a = Load(file);
+        auto b = Load(file);
+        ASSERT_EQ(a->Insulations->Count(), 4);
+        add(*a, "From A");
+        ASSERT_TRUE(named(*a, "Shared"));
+        named(*a, "Shared")->MaxTemp = 111.0f;
+        remove(*a, "Contested");
+        add(*b, "From B");
+        named(*b, "Shared")->MaxTemp = 222.0f;
+        named(*b, "Contested")->MaxTemp = 333.0f;
+        remove(*b, "Doomed");
+        auto untouched = Load(file);
+
+        EXPECT_EQ((c.aFirst ? a : b)->SaveConfigurationFile(file), "");
+        EXPECT_EQ((c.aFirst ? b : a)->SaveConfigurationFile(file), "");
+        const std::string both = ReadFile(file);
+        // A run that changed nothing closes last and writes nothing.
+        EXPECT_EQ(untouched->SaveConfigurationFile(file), "");
+        EXPECT_EQ(ReadFile(file), both);
+
+        std::vector<Entry> entries;
+        const auto back = Load(file);
+        for (const auto& e : *back->Insulations) entries.emplace_back(e->Name, e->ID, e->MaxTemp);
+        EXPECT_EQ(entries, c.expected);
+        // The renumbered entry carries its new ID in memory too.
+        const auto renumbered = named(*(c.aFirst ? b : a), c.aFirst ? "From B" : "From A");
+        ASSERT_TRUE(renumbered);
+        EXPECT_EQ(renumbered->ID, 7);
+    }
+}
+
+// At close the file may be damaged, gone or replaced by a folder. A damaged
+// one or a folder is left as it is, with a message that names the file, the
+// reason and the entries not saved; a missing one is written afresh.
+TEST(ConfigurationWriter, DamagedMissingOrFolderLibraryAtClose) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> meanwhile;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not well-formed", [](const fs::path& f) { WriteFile(f, "<Configuration><Insulations>"); },
+         "The file is damaged: it is not a library that the program can read."},
+        {"a control character", [](const fs::path& f) { WriteFile(f, "<Configuration>\x01</Configuration>"); },
+         "The file is damaged: it is not a library that the program can read."},
+        {"a value the reader refuses",
+         [](const fs::path& f) { WriteFile(f, "<Configuration><Fuels><Fuel ID='x'/></Fuels></Configuration>"); },
+         "The file is damaged: it is not a library that the program can read."},
+        {"a folder",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directory(f);
+         },
+         "It is a folder, not a file."},
+    };
+    const std::string notSaved =
+        "\nThese entries were not saved: insulation material \"Measured Wrap\" (new), base metal \"Carbon Steel\" "
+        "(changed), fuel \"Mine\" (deleted).";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const auto file = folder / "TarvoConfig.xml";
+        WriteFile(file, R"(<Configuration>
+  <BaseMetals><BaseMetal ID="1" Active="True" Name="Carbon Steel" CreatedBy="User" Emittance="0.8"/></BaseMetals>
+  <Fuels><Fuel ID="2" Name="Mine" CreatedBy="User"/></Fuels>
+</Configuration>)");
+        auto app = Load(file);
+        auto wrap = std::make_shared<CInsulation>();
+        wrap->ID = 1;
+        wrap->Name = "Measured Wrap";
+        wrap->CreatedBy = "User";
+        app->Insulations->Add(wrap);
+        app->BaseMetals->Item(1)->Active = false;
+        app->Fuels->Remove(1);
+        c.meanwhile(file);
+        const std::string before = fs::is_regular_file(file) ? ReadFile(file) : "";
+        EXPECT_EQ(app->SaveConfigurationFile(file),
+                  "The library could not be saved to " + file.string() + ".\n" + c.reason + notSaved);
+        EXPECT_EQ(fs::is_directory(file), std::string(c.what) == "a folder");
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(ReadFile(file), before);
+        }
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder.Path())) ++entries;
+        EXPECT_EQ(entries, 1);
+    }
+
+    // Missing: written afresh, the shipped entries and the other sections as
+    // the file was read, the user's as the run holds them.
     TempFolder folder;
     const auto file = folder / "TarvoConfig.xml";
-    WriteFile(file, withoutCreatedBy);
+    WriteFile(file, kBase);
     auto app = Load(file);
     AddUserEntries(*app);
-    app->SaveConfigurationFile(file);
-    EXPECT_EQ(ReadFile(file), withoutCreatedBy);
+    app->Fuels->Item(1)->Active = false;  // a shipped entry's change ends with the run
+    fs::remove(file);
+    EXPECT_EQ(app->SaveConfigurationFile(file), "");
+    auto back = Load(file);
+    EXPECT_TRUE(back->Fuels->Item(1)->Active);
+    back->Fuels->Item(1)->Active = false;
+    ExpectSameLibrary(*app, *back);
+    EXPECT_EQ(back->HeaderText(0, 0), "Insulation Thickness");
+    EXPECT_EQ(back->Pipes->Count(), 1);
 
-    // Changed on disk since the start into something not well-formed.
+    // A run that never read the file has nothing to write it from.
+    TempFolder empty;
+    CApplication never;
+    EXPECT_NE(never.LoadConfigurationFile(empty / "TarvoConfig.xml"), "");
+    AddUserEntries(never);
+    EXPECT_NE(never.SaveConfigurationFile(empty / "TarvoConfig.xml").find("The file is missing"), std::string::npos);
+    EXPECT_FALSE(fs::exists(empty / "TarvoConfig.xml"));
+}
+
+// An entry whose text holds a character XML cannot hold is not written (the
+// next start would refuse the whole file); the others are, and the message
+// names it.
+TEST(ConfigurationWriter, AnEntryWithACharacterTheFileCannotKeepIsNamedAndLeftOut) {
+    TempFolder folder;
+    const auto file = folder / "TarvoConfig.xml";
     WriteFile(file, kBase);
-    auto other = Load(file);
-    AddUserEntries(*other);
-    WriteFile(file, "<Configuration><Insulations>");
-    other->SaveConfigurationFile(file);
-    EXPECT_EQ(ReadFile(file), "<Configuration><Insulations>");
-
-    // Removed since the start: not created again.
-    std::filesystem::remove(file);
-    other->SaveConfigurationFile(file);
-    EXPECT_FALSE(std::filesystem::exists(file));
+    auto app = Load(file);
+    AddUserEntries(*app);
+    app->BaseMetals->Item(2)->Name = "Du\x01plex";
+    EXPECT_EQ(app->SaveConfigurationFile(file), "These entries were not saved to " + file.string() +
+                                                    ": each holds a character that the file cannot keep: base metal "
+                                                    "\"Du\x01plex\" (new).");
+    auto back = Load(file);
+    EXPECT_EQ(back->BaseMetals->Count(), 1);
+    EXPECT_EQ(back->Insulations->Count(), 4);
+    // Still a change of the run: the next write-back tries it again.
+    EXPECT_NE(app->SaveConfigurationFile(file), "");
 }
 
 TEST(ConfigurationWriter, FileWithADeclarationGetsTheUserEntriesAndNoDeclaration) {
@@ -501,15 +680,19 @@ TEST(ConfigurationWriter, AFailedWriteBackLeavesTheFileAndSaysWhy) {
             std::cout << "[ skipped  ] " << c.what << ": " << result.text << "\n";
             continue;
         }
-        const std::string expected = "The library could not be saved to " + file.string() + ".\n" + c.reason +
-                                     "\nThe changes made to the library in this session are lost.|same|1";
+        const std::string expected =
+            "The library could not be saved to " + file.string() + ".\n" + c.reason +
+            "\nThese entries were not saved: insulation material \"Caf\xC3\xA9 & <Board> \"A\" 'B'\" (new), "
+            "insulation material \"Measured Wrap\" (new), base metal \"Duplex\" (new), jacket material \"Painted "
+            "Canvas\" (new), fuel \"Wood Pellets\" (new).|same|1";
         EXPECT_EQ(result.text, expected);
     }
 }
 #endif
 
-// A section that comes twice is read twice; the user's entries are written
-// once, into the first copy, so they never multiply from run to run.
+// A section that comes twice is read twice; each user entry is written back
+// where it stands, a new one into the first copy, so none ever multiplies
+// from run to run.
 TEST(ConfigurationWriter, ARepeatedSectionKeepsEachUserEntryOnce) {
     TempFolder folder;
     const auto file = folder / "TarvoConfig.xml";
@@ -521,19 +704,20 @@ TEST(ConfigurationWriter, ARepeatedSectionKeepsEachUserEntryOnce) {
     for (int run = 1; run <= 5; ++run) {
         SCOPED_TRACE(run);
         auto app = Load(file);
-        ASSERT_EQ(app->Fuels->Count(), 4);
+        ASSERT_EQ(app->Fuels->Count(), run < 5 ? 4 : 5);
+        for (const auto& fuel : *app->Fuels)
+            if (fuel->CreatedBy == "User") fuel->Active = !fuel->Active;
+        if (run == 4) {
+            auto added = std::make_shared<CFuel>();
+            added->ID = 5;
+            added->Name = "Added";
+            added->CreatedBy = "User";
+            app->Fuels->Add(added);
+        }
         EXPECT_EQ(app->SaveConfigurationFile(file), "");
     }
-    XmlDocument doc;
-    ASSERT_TRUE(doc.Load(file));
-    std::vector<std::vector<std::string>> sections;
-    for (XmlElement section : doc.Root().Children()) {
-        std::vector<std::string> names;
-        for (XmlElement item : section.Children()) names.emplace_back(*item.Attribute("Name"));
-        sections.push_back(names);
-    }
-    const std::vector<std::vector<std::string>> expected = {{"Gas", "Mine", "Also Mine"}, {"Oil"}};
-    EXPECT_EQ(sections, expected);
+    const std::vector<std::vector<std::string>> expected = {{"Gas", "Mine", "Added"}, {"Oil", "Also Mine"}};
+    EXPECT_EQ(NamesBySection(file), expected);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "model/modConversion.h"
 #include "platform/KeptValue.h"
 #include "ui/input/InsulationThicknessPage.h"
-#include "ui/input/PageUnits.h"
 
 namespace lagwell {
 
@@ -21,7 +20,7 @@ namespace {
 // The solver works in °F; the boxes hold °C in SI. A box that shows an entry
 // of the other system converted gives the entry's value.
 float ReadFahrenheit(const platform::TextBox& box, bool si) {
-    const std::string text = platform::ValueText(box, TemperatureUnits());
+    const std::string text = platform::ValueText(box, units::Temperature);
     return si ? CelsiusToFahrenheit(text) : checked::Single(ParseNumber(text));
 }
 

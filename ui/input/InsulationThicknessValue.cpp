@@ -3,7 +3,6 @@
 #include "app/InsulationPageValue.h"
 #include "platform/KeptValue.h"
 #include "ui/input/InsulationThicknessPage.h"
-#include "ui/input/PageUnits.h"
 
 namespace lagwell {
 
@@ -28,34 +27,34 @@ InsulationPageValue InsulationThicknessPage::Value() const {
     // A box that shows an entry of the other system converted gives the
     // entry's value in the units shown, unrounded.
     using platform::ValueText;
-    v.DuctWidth = ValueText(*txtDuctWidth, LengthUnits());
-    v.DuctDepth = ValueText(*txtDuctDepth, LengthUnits());
-    v.MaxSurfaceTemp = ValueText(*txtMaxSurfaceTemp, TemperatureUnits());
-    v.HeatFlowLimit = ValueText(*txtHeatFlowLimit, HeatFluxUnits());
+    v.DuctWidth = ValueText(*txtDuctWidth, units::Length);
+    v.DuctDepth = ValueText(*txtDuctDepth, units::Length);
+    v.MaxSurfaceTemp = ValueText(*txtMaxSurfaceTemp, units::Temperature);
+    v.HeatFlowLimit = ValueText(*txtHeatFlowLimit, units::HeatFlowPerArea);
     v.HoursPerYear = txtHoursPerYear->Text();
     v.ItemDescription = txtItemDescription->Text();
 
-    v.ProcessTemp = ValueText(*txtProcessTemp, TemperatureUnits());
-    v.AmbientTemp = ValueText(*txtAmbientTemp, TemperatureUnits());
-    v.WindSpeed = ValueText(*txtWindSpeed, SpeedUnits());
+    v.ProcessTemp = ValueText(*txtProcessTemp, units::Temperature);
+    v.AmbientTemp = ValueText(*txtAmbientTemp, units::Temperature);
+    v.WindSpeed = ValueText(*txtWindSpeed, units::WindSpeed);
 
     v.Fuel = ChoiceOf(*cboFuelType);
-    v.HeatContent = ValueText(*txtHeatContent, FuelHeatUnits(v.Fuel.Position));
+    v.HeatContent = ValueText(*txtHeatContent, units::FuelHeatingValue, v.Fuel.Position);
     v.ConversionEfficiency = txtConversionEfficiency->Text();
-    v.FuelCost = ValueText(*txtFuelCost, FuelPriceUnits(v.Fuel.Position));
+    v.FuelCost = ValueText(*txtFuelCost, units::FuelPrice, v.Fuel.Position);
     v.HeatContentUnit = lblHeatContent[1]->Caption();
     v.FuelCostUnit = lblFuelCost[1]->Caption();
 
-    v.WetBulbTemperature = {ValueText(*txtWetBulbTemperature, TemperatureUnits()), optWetBulbTemperature->Value()};
+    v.WetBulbTemperature = {ValueText(*txtWetBulbTemperature, units::Temperature), optWetBulbTemperature->Value()};
     v.RelativeHumidity = {txtRelativeHumidity->Text(), optRelativeHumidity->Value()};
-    v.DewPoint = {ValueText(*txtDewPoint, TemperatureUnits()), optDewPoint->Value()};
+    v.DewPoint = {ValueText(*txtDewPoint, units::Temperature), optDewPoint->Value()};
 
     v.BaseMetal = ChoiceOf(*cboBaseMetals);
     v.Jacket = ChoiceOf(*cboJacketMaterials);
     v.Layers = LayerRowsOf(*flxInsulationLayers);
     for (int r = lgrFirstLayer; r <= LastLayerRow(v.Layers.Count()); ++r)
         v.Layers.Rows[static_cast<size_t>(r)].Thickness =
-            ValueText(*flxInsulationLayers, r, lgcThickness, LengthUnits());
+            ValueText(*flxInsulationLayers, r, lgcThickness, units::LayerThickness);
     return v;
 }
 

@@ -17,22 +17,20 @@
 #include "model/EngineError.h"
 #include "model/LayerRows.h"
 #include "model/NumberText.h"
+#include "model/UnitTexts.h"
 #include "model/modConversion.h"
+#include "platform/KeptValue.h"
 #include "platform/Services.h"
 #include "ui/input/InsulationThicknessPage.h"
-#include "ui/input/PageUnits.h"
 
 namespace lagwell {
 
 namespace {
 
-struct NotANumber : std::exception {};
-
-// A field that stopped the switch, named as its page names it.
-struct Refusal : std::exception {
-    explicit Refusal(std::string field) : Field(std::move(field)) {}
-    std::string Field;
-};
+using units::Converter;
+using units::PlainSingle;
+using units::Refusal;
+using units::Through;
 
 std::string RefusalMessage(const std::string& field) {
     return "Please enter a number for " + field + " before changing the units.";
@@ -58,29 +56,10 @@ std::string FieldName(const QObject& box) {
     return name;
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
-// How a box's text reads and shows in the other system. A plain number field
-// keeps an empty text and refuses any other text that is no number; the
-// others read such a text as 0.
-struct BoxUnits {
-    UnitConversion Units;
-    std::function<std::string(float)> Shown;
-    bool Plain = false;
-};
-
-BoxUnits Pattern(UnitConversion units, const char* pattern) {
-    return {std::move(units), [pattern](float value) { return FormatNumber(value, pattern); }};
-}
-
 std::string Thickness(const std::string& text, bool si) {
     if (text.empty()) return text;
-    if (si) {
-        return text == DefaultFixedThickness(false) ? DefaultFixedThickness(true)
-                                                    : FormatNumber(InchesToMillimeters(text), "0.00");
-    }
-    return text == DefaultFixedThickness(true) ? DefaultFixedThickness(false)
-                                               : FormatNumber(MillimetersToInches(text), "0.00");
+    if (text == DefaultFixedThickness(!si)) return DefaultFixedThickness(si);
+    return Through(units::LayerThickness, si)(text);
 }
 
 }  // namespace
@@ -125,15 +104,15 @@ void UnitSwitch::SetMenuChecks(bool si) {
 void UnitSwitch::WriteCaptions(bool was, bool si) {
     InsulationThicknessPage& p = *mContext.InputPage;
 
-    const char* temperature = si ? "°C" : "°F";
-    const char* length = si ? "mm" : "in";
+    const char* temperature = units::Temperature.Unit(si);
+    const char* length = units::Length.Unit(si);
     p.lblProcessTemp[1]->SetCaption(temperature);
     p.lblAmbientTemp[1]->SetCaption(temperature);
     p.lblDuctWidth[1]->SetCaption(length);
     p.lblDuctDepth[1]->SetCaption(length);
-    p.lblWindSpeed[1]->SetCaption(si ? "m/s" : "mph");
+    p.lblWindSpeed[1]->SetCaption(units::WindSpeed.Unit(si));
     p.lblMaxSurfaceTemp[1]->SetCaption(temperature);
-    p.lblHeatFlowLimit[1]->SetCaption(si ? "W/m^2" : "BTU/hr/ft^2");
+    p.lblHeatFlowLimit[1]->SetCaption(units::HeatFlowPerArea.Unit(si));
     p.lblWetBulbTemperature[1]->SetCaption(temperature);
     p.lblDewPoint[1]->SetCaption(temperature);
 
@@ -180,39 +159,27 @@ void UnitSwitch::WriteFuelCaptions(bool si) {
 // writes the entry itself.
 void UnitSwitch::ConvertValues(bool si, bool write, Conversion conversion) {
     InsulationThicknessPage& p = *mContext.InputPage;
-    const bool all = conversion == Conversion::All;
+    const bool keptOnly = conversion == Conversion::KeptOnly;
     // A read-only pass names the field that would stop the switch.
-    auto convert = [&](platform::TextBox* box, const BoxUnits& units) {
-        if (const auto& kept = box->Kept()) {
-            if (kept->SI == si && write) box->SetText(kept->Text);
-            return;
-        }
-        if (!all) return;
-        const std::string text = box->Text();
-        std::string shown;
+    auto convert = [&](platform::TextBox* box, const Converter& converter) {
         try {
-            if (units.Plain && IsBlank(text)) {
-                shown = text;
-            } else {
-                if (units.Plain && !IsSingleNumber(text)) throw NotANumber{};
-                shown = units.Shown((si ? units.Units.ToSI : units.Units.ToEnglish)(text));
-            }
+            platform::SwitchBox(*box, si, write, keptOnly, converter);
         } catch (const std::exception&) {
             if (write) throw;
             throw Refusal(FieldName(*box));
         }
-        if (write) box->ShowInPlaceOf(shown, {text, !si});
     };
 
-    const BoxUnits temperature = Pattern(TemperatureUnits(), "0.0");
-    const BoxUnits length = Pattern(LengthUnits(), "0.0");
+    const Converter temperature = Through(units::Temperature, si);
+    const Converter length = Through(units::Length, si);
+    const Converter speed = Through(units::WindSpeed, si);
     convert(p.txtProcessTemp, temperature);
     convert(p.txtAmbientTemp, temperature);
     convert(p.txtDuctWidth, length);
     convert(p.txtDuctDepth, length);
-    convert(p.txtWindSpeed, Pattern(SpeedUnits(), "0.0"));
+    convert(p.txtWindSpeed, speed);
     convert(p.txtMaxSurfaceTemp, temperature);
-    convert(p.txtHeatFlowLimit, Pattern(HeatFluxUnits(), "0.000"));
+    convert(p.txtHeatFlowLimit, Through(units::HeatFlowPerArea, si));
     convert(p.txtWetBulbTemperature, temperature);
     convert(p.txtDewPoint, temperature);
 
@@ -224,7 +191,7 @@ void UnitSwitch::ConvertValues(bool si, bool write, Conversion conversion) {
             continue;
         }
         const std::string text = grid.TextMatrix(r, lgcThickness);
-        if (!all || text.empty()) continue;
+        if (keptOnly || text.empty()) continue;
         std::string shown;
         try {
             shown = Thickness(text, si);
@@ -237,21 +204,18 @@ void UnitSwitch::ConvertValues(bool si, bool write, Conversion conversion) {
 
     const int inputFuel = p.cboFuelType->ListIndex();
     if (HasSIFuelUnits(inputFuel)) {
-        convert(p.txtHeatContent,
-                {FuelHeatUnits(inputFuel), [](float heat) { return NumberText(RoundSignificant(heat)); }, true});
-        if (inputFuel != fpElectricity) {
-            BoxUnits price = Pattern(FuelPriceUnits(inputFuel), "0.00");
-            price.Plain = true;
-            convert(p.txtFuelCost, price);
-        }
+        convert(p.txtHeatContent, PlainSingle([=](float heat) {
+                    float converted = units::FuelHeatingValue.Into(si, heat, inputFuel);
+                    return NumberText(RoundSignificant(converted));
+                }));
+        if (inputFuel != fpElectricity)
+            convert(p.txtFuelCost, PlainSingle([=](float cost) {
+                        return units::FuelPrice.Text(si, units::FuelPrice.Into(si, cost, inputFuel));
+                    }));
     }
 
-    try {
-        if (mContext.ConvertReportValues && all) mContext.ConvertReportValues(si, write);
-    } catch (const std::invalid_argument& field) {
-        if (write) throw;
-        throw Refusal(field.what());
-    }
+    // The wizard names its own fields in a refusal.
+    if (mContext.ConvertReportValues) mContext.ConvertReportValues(si, write, keptOnly);
 }
 
 }  // namespace lagwell

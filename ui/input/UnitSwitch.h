@@ -22,7 +22,9 @@ struct UnitSwitchContext {
     // the conversion of its boxes (with write false only read; throws where
     // the real run would stop).
     std::function<void(bool si)> WriteReportCaptions;
-    std::function<void(bool si, bool write)> ConvertReportValues;
+    // With keptOnly it only gives boxes that keep an entry of si's system
+    // their entry back.
+    std::function<void(bool si, bool write, bool keptOnly)> ConvertReportValues;
     // Refills cboPipeSize for the geometry, the sizing standard and the units.
     std::function<void()> LoadPipeSizes;
     QAction* mnuUnitsEnglish = nullptr;

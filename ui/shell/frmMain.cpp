@@ -17,7 +17,6 @@
 #include "platform/Services.h"
 #include "report/frmViewReport.h"
 #include "report/wizard/ReportWizard.h"
-#include "report/wizard/WizardUnits.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/input/LayerGrid.h"
 #include "ui/input/UnitSwitch.h"
@@ -307,13 +306,14 @@ void frmMain::CreatePages() {
     editing.DialogParent = this;
     mLibraryEditor = std::make_unique<LibraryEditor>(*mInsulationMaterialPage, *mFuelTypesPage, *mJacketMaterialsPage,
                                                      *mBaseMetalsPage, std::move(editing));
-    UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
-                            mInputPage,
-                            [this](bool si) { wizard::WriteUnitCaptions(*mReportWizard, *mcApplication(), si); },
-                            [this](bool si, bool write) { wizard::ConvertUnitValues(*mReportWizard, si, write); },
-                            [this] { LoadPipeSizes(); },
-                            mnuUnitsEnglish,
-                            mnuUnitsSI};
+    UnitSwitchContext units{
+        [this]() -> CApplication& { return *mcApplication(); },
+        mInputPage,
+        [this](bool si) { mReportWizard->WriteUnitCaptions(*mcApplication(), si); },
+        [this](bool si, bool write, bool keptOnly) { mReportWizard->ConvertUnitValues(si, write, keptOnly); },
+        [this] { LoadPipeSizes(); },
+        mnuUnitsEnglish,
+        mnuUnitsSI};
     mUnitSwitch = std::make_unique<UnitSwitch>(std::move(units));
     mResultsPage->mAuditFile.Attach({[this]() -> CApplication& { return *mcApplication(); }, &CommonDialog1,
                                      msProgramFolder, [this] { return mInputPage->Value(); }});
@@ -392,7 +392,7 @@ void frmMain::Form_Load() {
 
         LoadDropdowns();
         // The surface page's pipe sizes come with the unit system, from the start.
-        wizard::WriteUnitCaptions(*mReportWizard, *mcApplication(), mcApplication()->SI);
+        mReportWizard->WriteUnitCaptions(*mcApplication(), mcApplication()->SI);
         // The humidity boxes the entered one derives must agree with it from the
         // start: they are read-only, so the user could not mend them.
         mInputPage->UpdatePsychrometrics();
@@ -463,10 +463,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// A run whose configuration was not read completely writes nothing, so the
-// user's entries in the file survive it.
+// Only what this run changed in the library is written, so a run whose
+// configuration was not read completely leaves the other entries alone too.
 void frmMain::Form_Unload() {
-    if (!mApplication || !mApplication->ConfigurationLoaded()) return;
+    if (!mApplication) return;
     std::string failure;
     try {
         failure = mApplication->SaveConfigurationFile(msProgramFolder + "/TarvoConfig.xml");

@@ -154,7 +154,7 @@ TEST_F(ReportWizardButtonsTest, CostPageGivesTheGridItsOwnRows) {
     Back();
     EXPECT_EQ(w.Label4[143]->Caption(), "Cost ($/ft)");
     Next();
-    EXPECT_EQ(w.Label4[143]->Caption(), "Cost ($/ft^2)");
+    EXPECT_EQ(w.Label4[143]->Caption(), "Cost ($/sqft)");
 }
 
 TEST_F(ReportWizardButtonsTest, RequiredFieldsOnTheFirstPageOnly) {

@@ -51,7 +51,6 @@ protected:
     std::map<std::string, std::string> Everything() const {
         std::map<std::string, std::string> all;
         for (const auto& [number, page] : mWindow->fraData) {
-            if (number != 0 && number != 500) continue;
             const std::string at = std::to_string(number) + ":";
             for (auto* box : page->findChildren<platform::TextBox*>()) all[at + box->Name()] = box->Text();
             for (auto* label : page->findChildren<platform::Label*>()) all[at + label->Name()] = label->Caption();
@@ -160,7 +159,7 @@ TEST_F(UnitRoundTripTest, EveryConvertedBoxOfTheInputPageComesBackAsEntered) {
         Calculate();
         ASSERT_TRUE(Messages().empty()) << Messages().front();
         EXPECT_EQ(Differences(Everything(), before), std::vector<std::string>{});
-        (void)job;
+        EXPECT_EQ(SavedJob("After.lgw"), job);
     }
 }
 

@@ -44,21 +44,21 @@ TEST_F(UnitSwitchTest, EveryEnteredValueConvertsToSIAndBack) {
         {0, "txtHeatContent", "1031", "3.844E+07", "1031"},
         {0, "txtFuelCost", "5.00", "176.57", "5.00"},
         {0, "txtConversionEfficiency", "80", "80", "80"},
-        {12, "txtReportHeatingValue", "1,031", "3.84E+07", "1029.83"},
+        {12, "txtReportHeatingValue", "1,031", "3.84E+07", "1,031"},
         {12, "txtReportFuelCost", "5.00", "176.57", "5.00"},
         {12, "txtReportEfficiency", "80", "80", "80"},
         {13, "txtInterestRate", "7", "7", "7"},
         {13, "txtInvestmentRate", "1055.87", "1.00", "1055.87"},
-        {13, "txtAnnualAverageTemp", "50", "10.0", "50.0"},
-        {13, "txtAnnualAverageWindSpeed", "5", "2.2", "4.9"},
-        {13, "txtPaybackReferenceThickness", "2", "50.8", "2.0"},
+        {13, "txtAnnualAverageTemp", "50", "10.0", "50"},
+        {13, "txtAnnualAverageWindSpeed", "5", "2.2", "5"},
+        {13, "txtPaybackReferenceThickness", "2", "50.8", "2"},
         {14, "txtReportStartingTemperature", "50", "10", "50"},
         {14, "txtReportTemperatureIncrement", "50", "28", "50"},
-        {15, "txtReportPipeInsulationPrice", "10", "32.8", "10.0"},
-        {15, "txtReportBoardInsulationPrice", "10", "107.6", "10.0"},
-        {15, "txtReportExistingInsulationThickness", "2", "50.8", "2.0"},
-        {17, "txtChillerWetBulbTemperature", "78", "26", "79"},
-        {17, "txtChillerMakeUpWaterCost", "3.7854", "1.00", "3.79"},
+        {15, "txtReportPipeInsulationPrice", "10", "32.8", "10"},
+        {15, "txtReportBoardInsulationPrice", "10", "107.6", "10"},
+        {15, "txtReportExistingInsulationThickness", "2", "50.8", "2"},
+        {17, "txtChillerWetBulbTemperature", "78", "26", "78"},
+        {17, "txtChillerMakeUpWaterCost", "3.7854", "1.00", "3.7854"},
     };
     for (const Field& f : fields) Box(f.Page, f.Name).SetText(f.English);
 
@@ -79,8 +79,9 @@ TEST_F(UnitSwitchTest, EveryEnteredValueConvertsToSIAndBack) {
     EXPECT_TRUE(App().SI);
     for (const Field& f : fields) EXPECT_EQ(Box(f.Page, f.Name).Text(), f.SI) << f.Name;
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(grid.TextMatrix(r, 4), thickness[r - 1][1]) << "row " << r;
-    // The three boxes whose change handlers store them again, in English units.
-    EXPECT_FLOAT_EQ(Report().msngChillerWetBulbTemperature, 78.8f);
+    // The three boxes whose change handlers store them again, in English
+    // units: the values entered, not their rounded SI texts read back.
+    EXPECT_FLOAT_EQ(Report().msngChillerWetBulbTemperature, 78.0f);
     EXPECT_FLOAT_EQ(Report().msngChillerMakeUpWaterCost, 3.7854f);
     EXPECT_FLOAT_EQ(Report().msngExistingInsulationThickness, 2.0f);
 
@@ -88,8 +89,8 @@ TEST_F(UnitSwitchTest, EveryEnteredValueConvertsToSIAndBack) {
     EXPECT_FALSE(App().SI);
     for (const Field& f : fields) EXPECT_EQ(Box(f.Page, f.Name).Text(), f.Back) << f.Name;
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(grid.TextMatrix(r, 4), thickness[r - 1][2]) << "row " << r;
-    EXPECT_FLOAT_EQ(Report().msngChillerWetBulbTemperature, 79.0f);
-    EXPECT_FLOAT_EQ(Report().msngChillerMakeUpWaterCost, 3.79f);
+    EXPECT_FLOAT_EQ(Report().msngChillerWetBulbTemperature, 78.0f);
+    EXPECT_FLOAT_EQ(Report().msngChillerMakeUpWaterCost, 3.7854f);
     EXPECT_FLOAT_EQ(Report().msngExistingInsulationThickness, 2.0f);
 }
 
@@ -119,8 +120,8 @@ TEST_F(UnitSwitchTest, FuelFieldsConvertByListPosition) {
         {1,
          {"138690", "3.869E+07", "138690"},
          {"2", "0.53", "2"},
-         {"138690", "3.87E+07", "138743.38"},  // 138743.387 in single precision
-         {"2", "0.53", "2.01"},
+         {"138690", "3.87E+07", "138690"},
+         {"2", "0.53", "2"},
          "J/l",
          "$/l",
          "Heating Value (J/l):",
@@ -128,8 +129,8 @@ TEST_F(UnitSwitchTest, FuelFieldsConvertByListPosition) {
         {3,
          {"12500", "2.909744E+10", "12500"},
          {"150", "165.35", "150"},
-         {"12500", "2.91E+10", "12501.10"},
-         {"150", "165.35", "150.00"},
+         {"12500", "2.91E+10", "12500"},
+         {"150", "165.35", "150"},
          "J/tonne",
          "$/tonne",
          "Heating Value (J/tonne):",
@@ -138,7 +139,7 @@ TEST_F(UnitSwitchTest, FuelFieldsConvertByListPosition) {
         {4,
          {"3412", "3600000", "3412"},
          {"0.08", "0.08", "0.08"},
-         {"3412", "3.60E+06", "3409.51"},
+         {"3412", "3.60E+06", "3412"},
          {"0.08", "0.08", "0.08"},
          "J/kwh",
          "$/kwh",
