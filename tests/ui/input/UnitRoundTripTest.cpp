@@ -6,6 +6,7 @@
 
 #include <QAction>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "platform/Controls.h"
+#include "report/wizard/ReportWizard.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/shell/frmMain.h"
@@ -30,12 +32,43 @@ protected:
     UnitRoundTripTest() {
         CopyShippedLibrary();
         CopyShippedDefaultJob();
+        std::filesystem::copy_file(LAGWELL_SOURCE_DIR "/data/FEAratio.dta", Folder() + "/FEAratio.dta",
+                                   std::filesystem::copy_options::overwrite_existing);
+        for (const auto& entry : std::filesystem::directory_iterator(LAGWELL_SOURCE_DIR "/data"))
+            if (entry.path().extension() == ".rtf")
+                std::filesystem::copy_file(entry.path(), Folder() + "/" + entry.path().filename().string(),
+                                           std::filesystem::copy_options::overwrite_existing);
         Start();
     }
 
     void Start() {
         StartWindow();
         mWindow->imgCategoryButtons_Click(0);
+        App().Report->msProgramFolder = Folder();
+    }
+
+    // Typed, then left with Tab.
+    void Type(const std::string& name, const std::string& text) {
+        platform::TextBox& box = Box(name);
+        box.SetText(text);
+        if (box.OnLeave) box.OnLeave();
+    }
+
+    // Every box of the wizard's pages left without an edit.
+    void TabThroughTheWizard() {
+        for (int page = 11; page <= 18; ++page)
+            for (auto* box : mWindow->fraData.at(static_cast<int16_t>(page))->findChildren<platform::TextBox*>())
+                if (box->OnLeave) box->OnLeave();
+    }
+
+    // The economic report the wizard's Finish writes.
+    std::string Report() {
+        Messages().clear();
+        App().Report->msPath = Folder() + "/Report.rtf";
+        Box("txtPath").SetText(App().Report->msPath);
+        mWindow->mReportWizard->cmdFinish[0]->click();
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        return Read(App().Report->msPath);
     }
 
     InsulationThicknessPage& Page() const { return *mWindow->mInputPage; }
@@ -109,6 +142,7 @@ TEST_F(UnitRoundTripTest, EveryConvertedBoxOfTheInputPageComesBackAsEntered) {
         std::vector<Entry> Boxes;
         const char* Inner;
         const char* Middle;
+        std::vector<Entry> Wizard;
     };
     const Case cases[] = {
         {"English",
@@ -124,7 +158,18 @@ TEST_F(UnitRoundTripTest, EveryConvertedBoxOfTheInputPageComesBackAsEntered) {
           {"txtHeatContent", "1031"},
           {"txtFuelCost", "5.25"}},
          "1.5",
-         "0.75"},
+         "0.75",
+         {{"txtReportFuelCost", "5.25"},
+          {"txtInvestmentRate", "10"},
+          {"txtAnnualAverageTemp", "55"},
+          {"txtAnnualAverageWindSpeed", "7.5"},
+          {"txtPaybackReferenceThickness", "1"},
+          {"txtReportStartingTemperature", "150"},
+          {"txtReportTemperatureIncrement", "50"},
+          {"txtReportPipeInsulationPrice", "5"},
+          {"txtReportBoardInsulationPrice", "3"},
+          {"txtChillerWetBulbTemperature", "78"},
+          {"txtChillerMakeUpWaterCost", "2"}}},
         {"SI",
          "English",
          {{"txtProcessTemp", "4.4"},
@@ -138,7 +183,19 @@ TEST_F(UnitRoundTripTest, EveryConvertedBoxOfTheInputPageComesBackAsEntered) {
           {"txtHeatContent", "3.844E+07"},
           {"txtFuelCost", "176.57"}},
          "40.0",
-         "19"},
+         "19",
+         {{"txtReportHeatingValue", "3.2E+07"},
+          {"txtReportFuelCost", "180"},
+          {"txtInvestmentRate", "0.01"},
+          {"txtAnnualAverageTemp", "12.5"},
+          {"txtAnnualAverageWindSpeed", "3.4"},
+          {"txtPaybackReferenceThickness", "25"},
+          {"txtReportStartingTemperature", "66"},
+          {"txtReportTemperatureIncrement", "28"},
+          {"txtReportPipeInsulationPrice", "16.4"},
+          {"txtReportBoardInsulationPrice", "32.3"},
+          {"txtChillerWetBulbTemperature", "26"},
+          {"txtChillerMakeUpWaterCost", "0.53"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Start);
@@ -148,16 +205,24 @@ TEST_F(UnitRoundTripTest, EveryConvertedBoxOfTheInputPageComesBackAsEntered) {
         Page().optDewPoint->SetValue(true);
         SetLayers(c.Inner, c.Middle);
         for (const Entry& e : c.Boxes) Box(e.Name).SetText(e.Text);
+        for (const Entry& e : c.Wizard) Type(e.Name, e.Text);
+        // Leaving the date box stores the date in the system's own form.
+        TabThroughTheWizard();
         Calculate();
         ASSERT_TRUE(Messages().empty()) << Messages().front();
+        const std::string report = Report();
+        ASSERT_FALSE(report.empty());
         const auto before = Everything();
         const std::string job = SavedJob("Before.lgw");
 
         mWindow->UnitsChange(c.Other);
+        TabThroughTheWizard();
         mWindow->UnitsChange(c.Start);
         for (const Entry& e : c.Boxes) EXPECT_EQ(Box(e.Name).Text(), e.Text) << e.Name;
+        for (const Entry& e : c.Wizard) EXPECT_EQ(Box(e.Name).Text(), e.Text) << e.Name;
         Calculate();
         ASSERT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(Report(), report);
         EXPECT_EQ(Differences(Everything(), before), std::vector<std::string>{});
         EXPECT_EQ(SavedJob("After.lgw"), job);
     }
