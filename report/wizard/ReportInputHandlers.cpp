@@ -330,7 +330,7 @@ void ReportInputHandlers::cboReportRegionalProductivity_Click() {
 void ReportInputHandlers::txtCost_Validate(int Index) {
     CApplication& app = Application();
     ReportInputs inputs;
-    inputs.CostRows[static_cast<size_t>(Index)] = mWizard.CostRowValue(Index, app.SI);
+    inputs.CostRows[static_cast<size_t>(Index)] = mWizard.CostRowValue(Index, mWizard.mCostShownSI);
     ApplyReportCostRow(inputs, Index, *app.Report);
 }
 

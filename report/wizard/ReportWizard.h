@@ -196,6 +196,10 @@ public:
     // or per square metre on a flat surface. Set with the surface shown.
     std::shared_ptr<const Collection<CNominalThickness>> mCostNominals;
     bool mCostSurfaceFlat = false;
+    // The unit system the surface was shown in, which its headings name: a
+    // unit switch while the page is open leaves it as shown until the next
+    // surface.
+    bool mCostShownSI = false;
 
     // Chiller Information
     platform::TextBox* txtChillerCondensorFactor = nullptr;

@@ -152,6 +152,7 @@ void ReportWizardButtons::ShowSurface(int32_t s, bool rows) {
     const units::Quantity& price = flat ? units::PricePerArea : units::PricePerLength;
     w.mCostNominals = app.NominalThicknesses;
     w.mCostSurfaceFlat = flat;
+    w.mCostShownSI = app.SI;
     for (int f = 0; f < 3; ++f) {
         w.Label4[142 + 2 * f]->SetCaption(std::string("Thick (") + units::Length.Unit(app.SI) + ")");
         w.Label4[143 + 2 * f]->SetCaption(std::string("Cost (") + price.Unit(app.SI) + ")");

@@ -123,7 +123,14 @@ TEST_F(ReportWizardButtonsTest, CostPageGivesTheGridItsOwnRows) {
     EXPECT_EQ(w.txtCost[0]->Text(), FormatNumber(estimated[0].second, "0.00"));
     tabThrough();
 
+    // A switch while the page is open leaves it in the units its headings
+    // name until the next surface.
     mWindow->UnitsChange("SI");
+    EXPECT_EQ(w.Label4[142]->Caption(), "Thick (in)");
+    w.txtThickness[17]->SetText("2");
+    w.txtCost[17]->SetText("10");
+    w.txtCost[17]->OnLeave();
+    EXPECT_EQ(row(1, 18), std::pair(2.0f, 10.0f));
     Back();
     Next();  // the estimate again, shown in SI
     ASSERT_EQ(SurfaceShown(), "1 15");

@@ -206,8 +206,9 @@ TEST_F(ReportFieldsTest, CostRowsReachTheGrid) {
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 4)->Thickness, 2.0f);
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 4)->Cost, 12.5f);
 
-    // In SI the thickness in millimetres, the cost per metre of pipe.
+    // Shown in SI: the thickness in millimetres, the cost per metre of pipe.
     App().SI = true;
+    w.mCostShownSI = true;
     w.txtThickness[0]->SetText("50.8");
     Leave(w.txtCost[0], "7");
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Thickness, 2.0f);
