@@ -157,11 +157,10 @@ void ReportInputHandlers::NumberBox_Read(const wizard::Field& field) {
     // A text the program wrote for the report's value changes nothing.
     if (box.Kept()) return;
     try {
+        // A text that is no number stays for the user to mend; Next and
+        // Finish refuse it, and the report keeps its value meanwhile.
         double value = 0.0;
-        if (!ReadSingle(box.Text(), value)) {
-            box.SetText("");
-            return;
-        }
+        if (!ReadSingle(box.Text(), value)) return;
         CApplication& app = Application();
         const int fuel = mWizard.cboReportFuels->ListIndex();
         ReportInputs inputs;
@@ -169,7 +168,6 @@ void ReportInputHandlers::NumberBox_Read(const wizard::Field& field) {
         wizard::ApplyField(inputs, field, *app.Report);
     } catch (const std::exception&) {
         // A value that converts beyond the single range is no number either.
-        box.SetText("");
     }
 }
 
@@ -177,11 +175,7 @@ void ReportInputHandlers::NumberBox_Change(const wizard::Field& field) {
     platform::TextBox& box = *(mWizard.*field.Box);
     try {
         double value = 0.0;
-        if (!TryParseNumber(box.Text(), value)) {
-            // Emptying the box runs this handler once more, with nothing to read.
-            box.SetText("");
-            return;
-        }
+        if (!TryParseNumber(box.Text(), value)) return;
         // A text the unit switch wrote stands for the entry it keeps.
         const std::string text = platform::ValueText(box, *field.Quantity);
         value = ParseNumber(text);
