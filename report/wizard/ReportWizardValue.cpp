@@ -143,10 +143,14 @@ void ReportWizard::SetField(const ReportInputs& v, const wizard::Field& f) {
 void ReportWizard::SetValue(const ReportInputs& v) {
     for (int e = 0; e < job::kElementCount; ++e)
         if (const wizard::Field* f = wizard::FieldOf(static_cast<job::Element>(e))) SetField(v, *f);
+    // A cost box that already shows its text keeps the cell value behind it.
+    auto set = [](platform::TextBox& box, const std::string& text) {
+        if (box.Text() != text) box.SetText(text);
+    };
     for (int i = 0; i < kCostRows; ++i) {
         const ReportCostRow& row = v.CostRows[static_cast<size_t>(i)];
-        txtThickness[i]->SetText(row.Thickness.Text);
-        txtCost[i]->SetText(row.Cost.Text);
+        set(*txtThickness[i], row.Thickness.Text);
+        set(*txtCost[i], row.Cost.Text);
     }
     for (int i = 0; i < kSurfaceCount; ++i)
         chkSurface[i]->SetValue(v.Surfaces.Checked[static_cast<size_t>(i)] ? platform::vbChecked
