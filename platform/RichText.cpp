@@ -1,7 +1,6 @@
 #include "platform/RichText.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "platform/PlatformError.h"
 #include "platform/Rtf.h"
@@ -20,12 +19,7 @@ void RichText::LoadFile(const std::string& path) {
     SetSource(source);
 }
 
-void RichText::SaveFile(const std::string& path) const {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) Raise(errFileAccess);
-    file.write(EncodeRtfBytes(mSource));
-    if (!file.commit()) Raise(errFileAccess);
-}
+std::string RichText::FileBytes() const { return EncodeRtfBytes(mSource).toStdString(); }
 
 void RichText::SetTextRTF(const std::string& rtf) {
     const QString source = QString::fromStdString(rtf);
@@ -34,9 +28,7 @@ void RichText::SetTextRTF(const std::string& rtf) {
 
 void RichText::SetText(const std::string& text) { SetSource(PlainTextToRtf(QString::fromStdString(text))); }
 
-std::string RichText::Escaped(const std::string& text) {
-    return RtfEscape(QString::fromStdString(text)).toStdString();
-}
+std::string RichText::Escaped(const std::string& text) { return RtfEscape(QString::fromStdString(text)).toStdString(); }
 
 void RichText::ReplaceTag(const std::string& tag, const std::string& value) {
     ReplaceTagRaw(tag, RtfEscape(QString::fromStdString(value)).toStdString());

@@ -9,6 +9,7 @@
 #include "model/EngineError.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
+#include "report/ReportFile.h"
 
 namespace lagwell {
 
@@ -99,8 +100,12 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
         Progress.Close();
         if (written) {
             step = "saving the report";
-            mFullReportBox->SaveFile(msPath);
-            done = true;
+            const std::string failure = SaveReportFile(*mFullReportBox, msPath);
+            if (failure.empty()) {
+                done = true;
+            } else {
+                platform::MsgBox(failure);
+            }
         }
     } catch (const std::exception& e) {
         Progress.Close();
