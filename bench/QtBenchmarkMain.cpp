@@ -2,13 +2,10 @@
 // platform is chosen.
 #include <QApplication>
 
-#include <benchmark/benchmark.h>
+#include "bench/BenchmarkRun.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lagwell::bench::RunBenchmarks(argc, argv);
 }

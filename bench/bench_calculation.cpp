@@ -1,44 +1,39 @@
 // One calculation of the usual job shape, from the Calculate button to the
-// results page filled: the shipped library, a 2 in pipe at 350 °F, one
-// insulation layer varied over the whole nominal thickness list, under the
-// offscreen platform.
+// results page filled: the shipped library and default job, a 2 in pipe at
+// 350 °F, one insulation layer varied over the whole nominal thickness list,
+// under the offscreen platform.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
-
-#include <filesystem>
-#include <memory>
 
 #include "app/CApplication.h"
+#include "bench/ProgramFolder.h"
 #include "calc/ResultsPage.h"
 #include "platform/FakeServices.h"
 #include "platform/Grid.h"
 #include "ui/input/InsulationThicknessPage.h"
-#include "ui/shell/Settings.h"
 #include "ui/shell/frmMain.h"
 
 using namespace lagwell;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 void BM_CalculateVariedLayer(benchmark::State& state) {
-    QTemporaryDir folder;
-    fs::copy_file(fs::path(LAGWELL_SOURCE_DIR) / "data" / "TarvoConfig.xml",
-                  fs::path(folder.path().toStdString()) / "TarvoConfig.xml");
+    bench::ProgramFolder folder;
     platform::FakeServices services;
-    services.Settings.SaveSetting(settings::kApp, settings::kSection, settings::kShowDisclaimer, settings::kFalse);
-    services.Settings.SaveSetting(settings::kApp, settings::kSection, settings::kFirstRun, settings::kFalse);
+    bench::SkipStartupPrompts(services);
     ShellEnvironment environment;
-    environment.ProgramFolder = folder.path().toStdString();
+    environment.ProgramFolder = folder.Path();
 
     frmMain window(environment);
     window.Load();
     window.show();
     window.imgCategoryButtons_Click(0);
+    if (!services.Messages.Shown.empty()) {
+        state.SkipWithError(services.Messages.Shown.front().c_str());
+        return;
+    }
     platform::Grid& layers = *window.mInputPage->flxInsulationLayers;
     layers.SetRows(4);
     layers.SetTextMatrix(2, 1, "Insulation");
@@ -56,11 +51,12 @@ void BM_CalculateVariedLayer(benchmark::State& state) {
         window.cmdShowReport->click();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(results.Rows());
+        if (!services.Messages.Shown.empty() || results.Rows() != expectedRows) break;
     }
     if (!services.Messages.Shown.empty()) state.SkipWithError(services.Messages.Shown.front().c_str());
-    if (results.Rows() != expectedRows) state.SkipWithError("the results page was not filled");
+    else if (results.Rows() != expectedRows) state.SkipWithError("the results page was not filled");
     state.counters["rows"] = results.Rows();
 }
-BENCHMARK(BM_CalculateVariedLayer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CalculateVariedLayer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,8 +17,6 @@ void BM_LoadShippedConfiguration(benchmark::State& state) {
         benchmark::DoNotOptimize(app.Pipes->Count());
     }
 }
-BENCHMARK(BM_LoadShippedConfiguration)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadShippedConfiguration)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -4,53 +4,54 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
-#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/CApplication.h"
+#include "bench/ProgramFolder.h"
 #include "platform/FakeServices.h"
 #include "ui/input/InsulationThicknessPage.h"
-#include "ui/shell/Settings.h"
 #include "ui/shell/frmMain.h"
 
 using namespace lagwell;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 struct Window {
     Window() {
-        const fs::path source(LAGWELL_SOURCE_DIR);
-        const fs::path program(folder.path().toStdString());
-        fs::copy_file(source / "data" / "TarvoConfig.xml", program / "TarvoConfig.xml");
-        fs::copy_file(source / "data" / "Default.lgw", program / "Default.lgw");
-        fs::copy_file(source / "data" / "FEAratio.dta", program / "FEAratio.dta");
-        services.Settings.SaveSetting(settings::kApp, settings::kSection, settings::kShowDisclaimer, settings::kFalse);
-        services.Settings.SaveSetting(settings::kApp, settings::kSection, settings::kFirstRun, settings::kFalse);
+        bench::SkipStartupPrompts(services);
         ShellEnvironment environment;
-        environment.ProgramFolder = program.string();
+        environment.ProgramFolder = folder.Path();
         window = std::make_unique<frmMain>(environment);
         window->Load();
         window->show();
         QCoreApplication::processEvents();
     }
-    std::string Path(const char* name) const { return folder.path().toStdString() + "/" + name; }
+    std::string Path(const char* name) const { return folder.File(name); }
 
-    QTemporaryDir folder;
+    bench::ProgramFolder folder;
     platform::FakeServices services;
     std::unique_ptr<frmMain> window;
 };
 
+// Stops the run at the first message: every one here is a failure.
+bool Failed(benchmark::State& state, const Window& w) {
+    if (w.services.Messages.Shown.empty()) return false;
+    state.SkipWithError(w.services.Messages.Shown.front().c_str());
+    return true;
+}
+
 void BM_OpenDefaultJob(benchmark::State& state) {
     Window w;
     w.window->mcApplication()->JobPath = w.Path("Default.lgw");
-    for (auto _ : state) benchmark::DoNotOptimize(w.window->OpenJob());
-    if (!w.services.Messages.Shown.empty()) state.SkipWithError(w.services.Messages.Shown.front().c_str());
+    if (Failed(state, w)) return;
+    for (auto _ : state) {
+        if (!w.window->OpenJob()) state.SkipWithError("the default job did not open");
+        if (Failed(state, w)) break;
+    }
 }
-BENCHMARK(BM_OpenDefaultJob)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+BENCHMARK(BM_OpenDefaultJob)->Unit(benchmark::kMillisecond);
 
 // Each iteration opens a job in the other unit system with three layers, then
 // the default job again, so every open switches units and rebuilds the grid;
@@ -63,22 +64,26 @@ void BM_OpenJobsInTurn(benchmark::State& state) {
     w.window->mInputPage->mLayerGrid.cmdAddLayer_Click();
     app.JobPath = w.Path("Other.lgw");
     w.window->SaveJob();
+    if (Failed(state, w)) return;
     for (auto _ : state) {
         app.JobPath = w.Path("Other.lgw");
-        benchmark::DoNotOptimize(w.window->OpenJob());
+        const bool other = w.window->OpenJob();
         app.JobPath = w.Path("Default.lgw");
-        benchmark::DoNotOptimize(w.window->OpenJob());
+        if (!other || !w.window->OpenJob()) state.SkipWithError("a job did not open");
+        if (Failed(state, w)) break;
     }
-    if (!w.services.Messages.Shown.empty()) state.SkipWithError(w.services.Messages.Shown.front().c_str());
 }
-BENCHMARK(BM_OpenJobsInTurn)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+BENCHMARK(BM_OpenJobsInTurn)->Unit(benchmark::kMillisecond);
 
 void BM_SaveDefaultJob(benchmark::State& state) {
     Window w;
     w.window->mcApplication()->JobPath = w.Path("Saved.lgw");
-    for (auto _ : state) w.window->SaveJob();
-    if (!w.services.Messages.Shown.empty()) state.SkipWithError(w.services.Messages.Shown.front().c_str());
+    if (Failed(state, w)) return;
+    for (auto _ : state) {
+        w.window->SaveJob();
+        if (Failed(state, w)) break;
+    }
 }
-BENCHMARK(BM_SaveDefaultJob)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+BENCHMARK(BM_SaveDefaultJob)->Unit(benchmark::kMillisecond);
 
 }  // namespace

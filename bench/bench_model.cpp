@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/CHeatLossCalculator.h"
+#include "model/NumberText.h"
 
 using namespace lagwell;
 
@@ -84,6 +85,19 @@ void BM_FlatSurface(benchmark::State& state) {
     Run(state, c);
 }
 
+// The texts a results row writes: a temperature, a heat flow, a percentage
+// and a label.
+void BM_NumberTexts(benchmark::State& state) {
+    float value = 123.456f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatNumber(value, "0.0"));
+        benchmark::DoNotOptimize(FormatNumber(value * 10.0f, "0.00"));
+        benchmark::DoNotOptimize(FormatNumber(value / 7.0f, "0.000"));
+        benchmark::DoNotOptimize(NumberText(value));
+        value += 0.37f;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_BarePipe);
@@ -91,5 +105,4 @@ BENCHMARK(BM_OneLayerPipe);
 BENCHMARK(BM_ThreeLayerPairedPipe);
 BENCHMARK(BM_HorizontalDuct);
 BENCHMARK(BM_FlatSurface);
-
-BENCHMARK_MAIN();
+BENCHMARK(BM_NumberTexts);

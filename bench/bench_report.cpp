@@ -39,5 +39,3 @@ void BM_SixTemperatureReportAllSurfaces(benchmark::State& state) {
 BENCHMARK(BM_SixTemperatureReportAllSurfaces)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

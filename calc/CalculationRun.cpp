@@ -177,6 +177,17 @@ void BuildLayers(CApplication& app, const LayerRows& layers, const TableRows& ta
 TableRows SolveTable(CApplication& app, const LayerRows& layers, const std::function<void(int k, int j)>& solved) {
     CHeatLossCalculator& calc = *app.HeatLossCalculator;
     const bool si = app.SI;
+    // The runs that skip the page's checks (the thickness table's other
+    // temperatures) stop here, before the engine meets a conductivity it
+    // cannot solve with.
+    for (int r = lgrFirstLayer; r <= LastLayerRow(layers.Count()); ++r) {
+        if (!layers[r].IsInsulation()) continue;
+        const auto material = FindInsulation(app, layers[r].Material);
+        if (material && !material->ConductivityPositiveBetween(calc.ProcessTemp, calc.AmbientTemp))
+            throw EngineError(errInvalidCall, "The conductivity of \"" + material->Name + "\" is 0 or less between " +
+                                                  NumberText(calc.AmbientTemp) + " and " +
+                                                  NumberText(calc.ProcessTemp) + " °F.");
+    }
     calc.InsulationLayers.Clear();
     calc.InsulationOD = -1.0f;
     calc.Solve();

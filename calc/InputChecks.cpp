@@ -3,9 +3,13 @@
 #include "app/CApplication.h"
 #include "calc/CalculationRun.h"
 #include "model/EngineError.h"
+#include "model/FieldMessages.h"
 #include "model/NumberText.h"
+#include "model/modConversion.h"
 
 namespace lagwell {
+
+using namespace messages;
 
 namespace {
 
@@ -15,27 +19,13 @@ constexpr double kMostPercent = 100.0;
 
 double Value(const std::string& text) { return ParseNumber(text); }
 
-std::string NumberWanted(const std::string& field) { return "Please enter a number for " + field + "."; }
-std::string PositiveWanted(const std::string& field) {
-    return "Please enter a number greater than 0 for " + field + ".";
-}
-std::string ChoiceWanted(const std::string& field) { return "Please select " + field + "."; }
-std::string AtLeastWanted(const std::string& field, const std::string& least) {
-    return "Please enter a number of " + least + " or more for " + field + ".";
-}
-std::string AtMostWanted(const std::string& field, const std::string& most) {
-    return "Please enter a number of " + most + " or less for " + field + ".";
-}
-std::string RangeWanted(const std::string& field, const std::string& least, const std::string& most) {
-    return "Please enter a number from " + least + " to " + most + " for " + field + ".";
-}
 std::string NotAboveAmbient(const std::string& field) {
     return "Please enter a " + field + " no higher than the Ambient Temperature.";
 }
-std::string MaterialNotInLibrary(int layer, const std::string& material) {
-    if (material.empty()) return "Please select a material for Insulation Layer " + std::to_string(layer) + ".";
-    return "The material of Insulation Layer " + std::to_string(layer) + ", \"" + material +
-           "\", is not in the library.  Please choose one from the list.";
+std::string ConductivityNotPositive(const std::string& row, const std::string& material, const std::string& process,
+                                    const std::string& ambient, bool si) {
+    return "The material of " + row + ", \"" + material + "\", has a conductivity of 0 or less between " + ambient +
+           " and " + process + (si ? " °C" : " °F") + ".  Please correct it in the library.";
 }
 
 // Absolute zero in the units the page shows.
@@ -140,13 +130,21 @@ std::string ValidateInputs(const InsulationPageValue& page, int16_t pageCode, co
     }
 
     if (!SelectedEntry(page.BaseMetal, *app.BaseMetals)) return ChoiceWanted("a Base Metal");
+    const double processF = app.SI ? CelsiusToFahrenheit(Value(page.ProcessTemp)) : Value(page.ProcessTemp);
+    const double ambientF = app.SI ? CelsiusToFahrenheit(Value(page.AmbientTemp)) : Value(page.AmbientTemp);
     const LayerRows& layers = page.Layers;
     const bool allFixed = thicknessPage && type == ctInterfaceTemperatures;
     for (int r = lgrFirstLayer; r <= LastLayerRow(layers.Count()); ++r) {
         const LayerRow& row = layers[r];
         if (!row.IsInsulation()) continue;
         // A layer left out would give rows that equal the bare surface.
-        if (!FindInsulation(app, row.Material)) return MaterialNotInLibrary(r - 1, row.Material);
+        const auto material = FindInsulation(app, row.Material);
+        if (!material) return MaterialNotInLibrary(RowName(r, layers.Count()), row.Material);
+        // Every layer lies between the process and the ambient temperature; a
+        // conductivity of 0 or less there has no solution.
+        if (!material->ConductivityPositiveBetween(processF, ambientF))
+            return ConductivityNotPositive(RowName(r, layers.Count()), row.Material, page.ProcessTemp, page.AmbientTemp,
+                                           app.SI);
         if (!allFixed && row.IsVaried()) continue;
         const std::string thickness = "the thickness of Insulation Layer " + std::to_string(r - 1);
         if (missing(row.Thickness)) return NumberWanted(thickness);

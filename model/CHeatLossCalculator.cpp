@@ -189,16 +189,23 @@ void CHeatLossCalculator::UpdateConductivities() {
 
     for (int32_t i = 2; i <= N; ++i) {
         CInsulation& layer = *InsulationLayers.Item(i - 1);
-        if (layer.TemperaturePoints.Count() > 0) layer.CalculateQuadratic();
+        // The points do not change during a solve, so neither does their fit.
+        if (mbFitPending && layer.TemperaturePoints.Count() > 0) layer.CalculateQuadratic();
         const float mean = Single((double(T[i - 1]) + T[i]) / 2.0);
         float d = Single(double(T[i]) - T[i - 1]);
         if (d == 0.0f) d = 1.0f;
         const double cubes = Pow(T[i], 3.0) - Pow(T[i - 1], 3.0);
         k[i] = Single(double(layer.A) + double(layer.B) * mean + double(layer.C) * cubes / (3.0 * d));
     }
+    mbFitPending = false;
 }
 
 void CHeatLossCalculator::Qcalc() {
+    mbFitPending = true;
+    Iterate();
+}
+
+void CHeatLossCalculator::Iterate() {
     mbNotConverged = false;
     const int32_t layers = InsulationLayers.Count();
     if (layers > kMaxLayers) RaiseSubscript();
@@ -328,7 +335,7 @@ void CHeatLossCalculator::Qcalc() {
 }
 
 void CHeatLossCalculator::CalculateLayers() {
-    Qcalc();
+    Iterate();
     BaseMetal->OutsideTemp = msngInterfaceTemps[1];
     const int32_t n = InsulationLayers.Count();
     for (int32_t i = 1; i <= n; ++i) {
@@ -357,6 +364,8 @@ void CHeatLossCalculator::Solve() {
     for (int32_t i = 1; i <= n; ++i)
         msngLayerThicknesses[static_cast<size_t>(i + 1)] = InsulationLayers.Item(i)->Thickness;
 
+    // Fitted once for the solve: a duct's faces share their layers.
+    mbFitPending = true;
     CSurfaceGeometry& geometry = *SurfaceGeometry;
     if (code == sgHorizontalDuct) {
         GeometryCodeGuard guard(geometry);

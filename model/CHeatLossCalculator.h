@@ -83,6 +83,9 @@ public:
     int32_t LastIterations() const { return mIterations; }
 
 private:
+    // Qcalc without the fit of paired-point layers when this solve has
+    // already fitted them.
+    void Iterate();
     void CalculateLayers();
     void UpdateConductivities();
 
@@ -90,6 +93,8 @@ private:
     std::vector<float> msngLayerConductivities;
     std::vector<float> msngLayerThicknesses;
     bool mbNotConverged = false;
+    // Paired-point layers are fitted at the next conductivity update.
+    bool mbFitPending = true;
     int32_t mIterations = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "model/CInsulation.h"
 
 #include <cmath>
+#include <utility>
 
 namespace lagwell {
 
@@ -20,6 +21,26 @@ void CInsulation::Copy(CInsulation& Target) const {
     // Snapshot first: copying onto itself must not loop.
     std::vector<std::shared_ptr<CTemperaturePoint>> points(TemperaturePoints.begin(), TemperaturePoints.end());
     for (auto& p : points) Target.TemperaturePoints.Add(p);
+}
+
+bool ConductivityPositiveBetween(double A, double B, double C, double Low, double High) {
+    if (Low > High) std::swap(Low, High);
+    const auto k = [&](double t) { return A + B * t + C * t * t; };
+    if (!(k(Low) > 0.0) || !(k(High) > 0.0)) return false;
+    // An upward parabola has its least value at the vertex.
+    if (C > 0.0) {
+        const double vertex = -B / (2.0 * C);
+        if (vertex > Low && vertex < High && !(k(vertex) > 0.0)) return false;
+    }
+    return true;
+}
+
+bool CInsulation::ConductivityPositiveBetween(double Low, double High) const {
+    if (TemperaturePoints.Count() == 0) return lagwell::ConductivityPositiveBetween(A, B, C, Low, High);
+    CInsulation fitted;
+    Copy(fitted);
+    fitted.CalculateQuadratic();
+    return lagwell::ConductivityPositiveBetween(fitted.A, fitted.B, fitted.C, Low, High);
 }
 
 namespace {

@@ -16,6 +16,9 @@ enum InsulationTypeCode : int32_t {
     itOther = 5,
 };
 
+// Whether k = A + B·T + C·T² stays above 0 for every T from Low to High °F.
+bool ConductivityPositiveBetween(double A, double B, double C, double Low, double High);
+
 // An insulation material of the library, and one insulation layer of a
 // calculation. k = A + B·T + C·T² (T in °F, k in Btu·in/(hr·ft²·°F)).
 class CInsulation {
@@ -28,6 +31,11 @@ public:
     // Least-squares quadratic through TemperaturePoints into A, B, C.
     // A singular system is an arithmetic fault; A, B, C then stay as they were.
     void CalculateQuadratic();
+
+    // Whether k stays above 0 from Low to High °F with the constants the
+    // engine would use: those fitted to the points when there are points. A
+    // singular fit is the same fault as in CalculateQuadratic.
+    bool ConductivityPositiveBetween(double Low, double High) const;
 
     Collection<CTemperaturePoint> TemperaturePoints;
     float Conductivity = 0.0f;  // engine result: mean over the layer's span

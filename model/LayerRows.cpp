@@ -6,6 +6,12 @@ namespace lagwell {
 
 std::string ThicknessHeading(bool si) { return std::string("Thickness,\r") + (si ? "mm" : "Inches"); }
 
+std::string RowName(int row, int rows) {
+    if (row == lgrBaseMetal) return "the Base Metal";
+    if (row == JacketRow(rows)) return "the Jacket Material";
+    return "Insulation Layer " + std::to_string(row - 1);
+}
+
 std::string DefaultFixedThickness(bool si) { return si ? "40.0" : "1.5"; }
 
 const std::string& LayerRow::Cell(int column) const {

@@ -9,6 +9,8 @@
 // the material: a base metal's or insulation's name, or the jacket list's
 // text (emittance in shortest form, a blank, the name).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,10 @@ inline constexpr const char* kJacketMaterialType = "Jacket Material";
 inline constexpr const char* kFixText = "Fix";
 inline constexpr const char* kVaryText = "Vary";
 
+// How messages name row `row` of a grid of `rows` rows: "the Base Metal",
+// "Insulation Layer 2", "the Jacket Material".
+std::string RowName(int row, int rows);
+
 // The thickness heading as the page is designed; the unit switch writes
 // ThicknessHeading instead.
 inline constexpr const char* kDesignThicknessHeading = "Thickness, Inches";
@@ -59,6 +65,9 @@ struct LayerRow {
     std::string Material;
     std::string Lock;
     std::string Thickness;
+    // The ID of the library entry the material cell was filled from, when the
+    // grid knows it; a rename in the library follows it into the cell.
+    std::optional<int32_t> MaterialId = std::nullopt;
 
     bool IsInsulation() const { return Type == kInsulationType; }
     bool IsVaried() const { return Lock == kVaryText; }
@@ -77,15 +86,19 @@ struct LayerRows {
     int VaryRow() const;
 };
 
-// The rows of any grid with Rows() and TextMatrix(row, column).
+// The rows of any grid with Rows() and TextMatrix(row, column), and the
+// material IDs of one that also has CellData(row, column).
 template <class Grid>
 LayerRows LayerRowsOf(const Grid& grid) {
     LayerRows rows;
     const int count = grid.Rows();
     rows.Rows.resize(count > 0 ? static_cast<size_t>(count) : 0);
-    for (int r = 0; r < count; ++r)
-        for (int c = 0; c < kLayerGridColumns && c < grid.Cols(); ++c)
-            rows.Rows[static_cast<size_t>(r)].SetCell(c, grid.TextMatrix(r, c));
+    for (int r = 0; r < count; ++r) {
+        LayerRow& row = rows.Rows[static_cast<size_t>(r)];
+        for (int c = 0; c < kLayerGridColumns && c < grid.Cols(); ++c) row.SetCell(c, grid.TextMatrix(r, c));
+        if constexpr (requires { grid.CellData(r, lgcMaterial); })
+            if (lgcMaterial < grid.Cols()) row.MaterialId = grid.CellData(r, lgcMaterial);
+    }
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -28,9 +29,16 @@ void StripTrailingZeros(Decimal& d) {
 Decimal ExactDecimal(double magnitude) {
     Decimal d;
     if (magnitude == 0.0) return d;
-    // 767 significant digits hold the exact expansion of any double.
+    // The value is M x 2^q with M below 2^53: its exact expansion has at most
+    // 17 significant digits and 0.302 more per doubling, or 0.699 more per
+    // halving (M x 5^-q / 10^-q); 767 hold any double.
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    const int q = binaryExponent - 53;
+    const double more = q < 0 ? -q * 0.69897 : q * 0.30103;
+    const int precision = std::min(767, 18 + static_cast<int>(std::ceil(more)));
     char buf[800];
-    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 766);
+    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
     const char* e = buf;
     while (e < r.ptr && *e != 'e') ++e;
     d.digits.reserve(static_cast<std::size_t>(e - buf));
@@ -41,15 +49,22 @@ Decimal ExactDecimal(double magnitude) {
     return d;
 }
 
-// Keeps n significant digits, a remainder of half or more rounding away from
-// zero. n may be 0 or below: the value then rounds to 10^(exponent+1) or 0.
-void RoundToDigits(Decimal& d, int n) {
-    if (d.digits.empty() || n >= static_cast<int>(d.digits.size())) return;
-    if (n < 0) {
-        d = Decimal{};
-        return;
-    }
-    bool up = d.digits[static_cast<std::size_t>(n)] >= '5';
+// The first `precision` significant digits, rounded to nearest (to_chars
+// rounds on the exact value), trailing zeros kept.
+Decimal LeadingDigits(double magnitude, int precision) {
+    Decimal d;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
+    const char* e = buf;
+    while (e < r.ptr && *e != 'e') ++e;
+    for (const char* p = buf; p < e; ++p)
+        if (*p != '.') d.digits.push_back(*p);
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), r.ptr, d.exponent);
+    return d;
+}
+
+// Cuts d to n digits and carries; up says the remainder rounds away from zero.
+void KeepDigits(Decimal& d, int n, bool up) {
     d.digits.resize(static_cast<std::size_t>(n));
     if (up) {
         while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
@@ -63,7 +78,59 @@ void RoundToDigits(Decimal& d, int n) {
     StripTrailingZeros(d);
 }
 
-void RoundToDecimals(Decimal& d, int decimals) { RoundToDigits(d, d.exponent + 1 + decimals); }
+// Keeps n significant digits, a remainder of half or more rounding away from
+// zero. n may be 0 or below: the value then rounds to 10^(exponent+1) or 0.
+void RoundToDigits(Decimal& d, int n) {
+    if (d.digits.empty() || n >= static_cast<int>(d.digits.size())) return;
+    if (n < 0) {
+        d = Decimal{};
+        return;
+    }
+    KeepDigits(d, n, d.digits[static_cast<std::size_t>(n)] >= '5');
+}
+
+// The same rounding on digits that are themselves rounded, as LeadingDigits
+// gives them, with at least one digit beyond n. Whether the exact remainder
+// is a half or more is then clear unless the digits beyond n read exactly
+// 5000...: the value lies within rounding error of the tie and false says
+// that only its exact digits can decide.
+bool RoundLeadingDigits(Decimal& d, int n) {
+    if (n < 0) {
+        d = Decimal{};
+        return true;
+    }
+    const std::size_t at = static_cast<std::size_t>(n);
+    bool up = d.digits[at] > '5';
+    if (d.digits[at] == '5') {
+        const bool beyondHalf = d.digits.find_first_not_of('0', at + 1) != std::string::npos;
+        if (!beyondHalf) return false;
+        up = true;
+    }
+    KeepDigits(d, n, up);
+    return true;
+}
+
+// Digits kept beyond the rounding position: only a value whose digits there
+// read 5 and twelve zeros, within rounding error of a tie, needs its exact
+// digits.
+constexpr int kGuardDigits = 12;
+
+// The magnitude rounded to digitsFor(exponent) significant digits, exactly
+// as RoundToDigits rounds its exact digits.
+template <class DigitsFor>
+Decimal Rounded(double magnitude, DigitsFor digitsFor) {
+    if (magnitude == 0.0) return Decimal{};
+    Decimal d = LeadingDigits(magnitude, 7 + kGuardDigits);
+    int n = digitsFor(d.exponent);
+    if (n + kGuardDigits > static_cast<int>(d.digits.size()) && n + kGuardDigits <= 40) {
+        d = LeadingDigits(magnitude, n + kGuardDigits);
+        n = digitsFor(d.exponent);
+    }
+    if (n + kGuardDigits <= static_cast<int>(d.digits.size()) && RoundLeadingDigits(d, n)) return d;
+    d = ExactDecimal(magnitude);
+    RoundToDigits(d, digitsFor(d.exponent));
+    return d;
+}
 
 char DigitAt(const Decimal& d, int power) {
     int i = d.exponent - power;
@@ -162,8 +229,7 @@ FixedPattern ReadPattern(std::string_view pattern) {
 }
 
 std::string FixedText(double value, const FixedPattern& p) {
-    Decimal d = ExactDecimal(std::fabs(value));
-    RoundToDecimals(d, p.decimals);
+    Decimal d = Rounded(std::fabs(value), [&p](int exponent) { return exponent + 1 + p.decimals; });
 
     std::string integer;
     for (int power = d.digits.empty() ? -1 : d.exponent; power >= 0; --power) integer += DigitAt(d, power);
@@ -191,12 +257,21 @@ std::string NumberText(float value) {
     RejectNonFinite(value);
     if (value == 0.0f) return "0";  // -0 too
 
-    Decimal exact = ExactDecimal(std::fabs(static_cast<double>(value)));
-    float magnitude = std::fabs(value);
+    const float magnitude = std::fabs(value);
+    const Decimal leading = LeadingDigits(magnitude, 7 + kGuardDigits);
+    // No text shorter than the shortest that reads back can read back.
+    char shortest[32];
+    const auto end = std::to_chars(shortest, shortest + sizeof shortest, magnitude, std::chars_format::scientific).ptr;
+    int shortestDigits = 0;
+    for (const char* p = shortest; p < end && *p != 'e'; ++p)
+        if (*p != '.') ++shortestDigits;
     Decimal d;
-    for (int n = 1; n <= 7; ++n) {
-        d = exact;
-        RoundToDigits(d, n);
+    for (int n = std::min(shortestDigits, 7); n <= 7; ++n) {
+        d = leading;
+        if (!RoundLeadingDigits(d, n)) {
+            d = ExactDecimal(magnitude);
+            RoundToDigits(d, n);
+        }
         if (n == 7 || ReadsBackAs(d, magnitude)) break;
     }
 
@@ -209,8 +284,7 @@ std::string NumberText(float value) {
 std::string FormatNumber(double value, std::string_view pattern) {
     RejectNonFinite(value);
     if (pattern == "scientific") {
-        Decimal d = ExactDecimal(std::fabs(value));
-        RoundToDigits(d, 3);
+        Decimal d = Rounded(std::fabs(value), [](int) { return 3; });
         std::string s = (value < 0 && !d.digits.empty()) ? "-" : "";
         return s + ExponentText(d, 3);
     }

@@ -76,6 +76,7 @@ float MetersPerSecondToMph(double x) { return FromValue(x, x / kMetersPerSecondP
 float MetersPerSecondToMph(std::string_view text) { return FromText(text, MetersPerSecondToMph); }
 float BtuPerHourFootToWattsPerMeter(double x) { return FromValue(x, x * kWattsPerMeterPerBtuPerHourFoot); }
 float BtuPerHourFootToWattsPerMeter(std::string_view text) { return FromText(text, BtuPerHourFootToWattsPerMeter); }
+float WattsPerMeterToBtuPerHourFoot(double x) { return FromValue(x, x / kWattsPerMeterPerBtuPerHourFoot); }
 float BtuPerHourSquareFootToWattsPerSquareMeter(double x) {
     return FromValue(x, x * kWattsPerBtuPerHour / kSquareMetersPerSquareFootForHeatFlux);
 }
@@ -116,6 +117,23 @@ float SquareCentimetersToSquareYards(std::string_view text) {
 }
 float LitersToGallons(std::string_view text) { return FromText(text, LitersToGallonsValue); }
 float GallonsToLiters(std::string_view text) { return FromText(text, GallonsToLitersValue); }
+
+float FahrenheitDegreesToCelsiusDegrees(double x) { return checked::Single(x / kFahrenheitDegreesPerCelsiusDegree); }
+float CelsiusDegreesToFahrenheitDegrees(double x) { return checked::Single(x * kFahrenheitDegreesPerCelsiusDegree); }
+
+// Per metre divides by the single-precision length factor and per foot
+// multiplies by the exact one: the report pages and the stored values have
+// always been converted so, and their last digits depend on it.
+float DollarsPerFootToDollarsPerMeter(double x) { return checked::Div(x, FeetToMeters(1.0)); }
+float DollarsPerMeterToDollarsPerFoot(double x) { return checked::Single(x * kMetersPerFoot); }
+float DollarsPerSquareFootToDollarsPerSquareMeter(double x) { return checked::Div(x, SquareFeetToSquareMeters(1.0)); }
+float DollarsPerSquareMeterToDollarsPerSquareFoot(double x) {
+    return checked::Single(x * kMetersPerFoot * kMetersPerFoot);
+}
+float DollarsPerMillionBtuToDollarsPerMillionJoules(double x) { return checked::Div(x, BtuToJoules(1.0)); }
+float DollarsPerMillionJoulesToDollarsPerMillionBtu(double x) { return BtuToJoules(x); }
+float DollarsPerGallonToDollarsPerLiter(double x) { return FromValue(x, x / kLitersPerGallon); }
+float DollarsPerLiterToDollarsPerGallon(double x) { return FromValue(x, x * kLitersPerGallon); }
 
 float ConductivityToSI(float k) { return checked::Single(k / kConductivityEnglishPerSI); }
 

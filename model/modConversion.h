@@ -35,6 +35,7 @@ float MetersPerSecondToMph(double x);
 float MetersPerSecondToMph(std::string_view text);
 float BtuPerHourFootToWattsPerMeter(double x);
 float BtuPerHourFootToWattsPerMeter(std::string_view text);
+float WattsPerMeterToBtuPerHourFoot(double x);
 float BtuPerHourSquareFootToWattsPerSquareMeter(double x);
 float BtuPerHourSquareFootToWattsPerSquareMeter(std::string_view text);
 float WattsPerSquareMeterToBtuPerHourSquareFoot(double x);
@@ -58,6 +59,25 @@ float CentimetersToYards(std::string_view text);
 float SquareCentimetersToSquareYards(std::string_view text);
 float LitersToGallons(std::string_view text);
 float GallonsToLiters(std::string_view text);
+
+// A temperature difference: degrees without the 32-degree offset.
+float FahrenheitDegreesToCelsiusDegrees(double x);
+float CelsiusDegreesToFahrenheitDegrees(double x);
+
+// Prices per unit of the thing priced, the other way round from the unit:
+// a price per metre is a price per foot divided by 0.3048. A result beyond
+// the single range raises EngineError, whatever x is.
+float DollarsPerFootToDollarsPerMeter(double x);
+float DollarsPerMeterToDollarsPerFoot(double x);
+float DollarsPerSquareFootToDollarsPerSquareMeter(double x);
+float DollarsPerSquareMeterToDollarsPerSquareFoot(double x);
+// Per million Btu per hour and per million joules per hour.
+float DollarsPerMillionBtuToDollarsPerMillionJoules(double x);
+float DollarsPerMillionJoulesToDollarsPerMillionBtu(double x);
+// Per 1000 gallons and per 1000 litres; like the text conversions above, a
+// value beyond the single range converts to 0.
+float DollarsPerGallonToDollarsPerLiter(double x);
+float DollarsPerLiterToDollarsPerGallon(double x);
 
 // Btu·in/(hr·ft²·°F) to W/(m·K).
 float ConductivityToSI(float k);

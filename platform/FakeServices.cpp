@@ -1,10 +1,14 @@
 #include "platform/FakeServices.h"
 
-#include <QTextDocument>
-
-#include "platform/PlatformError.h"
-
 namespace lagwell::platform {
+
+SaveAnswer FakeMessageBox::AskToSave(const std::string& text) {
+    Shown.push_back(text);
+    if (SaveAnswers.empty()) return SaveAnswer::Cancel;
+    const SaveAnswer answer = SaveAnswers.front();
+    SaveAnswers.pop_front();
+    return answer;
+}
 
 std::optional<std::string> FakeFileDialog::Ask(const FileDialogRequest& request) {
     Requests.push_back(request);
@@ -24,23 +28,18 @@ void MemorySettings::SaveSetting(const std::string& app, const std::string& sect
     Values[{app, section, key}] = value;
 }
 
-void FakePrinter::Print(const QTextDocument& document) {
-    if (Fail) Raise(errPrinter);
-    Printed.push_back(document.toPlainText().toStdString());
-}
-
 FakeServices::FakeServices() {
     Services::Install(&Messages);
     Services::Install(&FileDialogs);
     Services::Install(&Settings);
-    Services::Install(&Printer);
+    Services::Install(&PrintDialog);
 }
 
 FakeServices::~FakeServices() {
     Services::Install(static_cast<MessageBoxService*>(nullptr));
     Services::Install(static_cast<FileDialogService*>(nullptr));
     Services::Install(static_cast<SettingsStore*>(nullptr));
-    Services::Install(static_cast<PrinterService*>(nullptr));
+    Services::Install(static_cast<PrintDialogService*>(nullptr));
 }
 
 }  // namespace lagwell::platform

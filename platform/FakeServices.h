@@ -1,7 +1,10 @@
 #pragma once
 // Recording stand-ins for the services, for tests: they show nothing, answer
 // from a script and keep what they were asked. FakeServices installs all four
-// for its lifetime.
+// for its lifetime; its print dialog prints to PDF files in a folder of its
+// own (PdfPrinter.h).
+
+#include <QTemporaryDir>
 
 #include <deque>
 #include <map>
@@ -10,14 +13,19 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/PdfPrinter.h"
 #include "platform/Services.h"
 
 namespace lagwell::platform {
 
+// Questions are recorded with the messages and answered from SaveAnswers,
+// front first; with no answer left they cancel.
 class FakeMessageBox : public MessageBoxService {
 public:
     void Show(const std::string& text) override { Shown.push_back(text); }
+    SaveAnswer AskToSave(const std::string& text) override;
     std::vector<std::string> Shown;
+    std::deque<SaveAnswer> SaveAnswers;
 };
 
 // Answers from Answers, front first (nullopt is a Cancel); with no answer left
@@ -37,14 +45,6 @@ public:
     std::map<std::tuple<std::string, std::string, std::string>, std::string> Values;
 };
 
-class FakePrinter : public PrinterService {
-public:
-    // Each printed document's plain text; Fail makes the next prints throw 482.
-    void Print(const QTextDocument& document) override;
-    std::vector<std::string> Printed;
-    bool Fail = false;
-};
-
 struct FakeServices {
     FakeServices();
     ~FakeServices();
@@ -54,7 +54,8 @@ struct FakeServices {
     FakeMessageBox Messages;
     FakeFileDialog FileDialogs;
     MemorySettings Settings;
-    FakePrinter Printer;
+    QTemporaryDir PrintFolder;
+    PdfPrintDialog PrintDialog{PrintFolder.path().toStdString()};
 };
 
 }  // namespace lagwell::platform

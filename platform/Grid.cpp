@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kRawTextRole = Qt::UserRole;
 constexpr int kCellAlignRole = Qt::UserRole + 1;
+constexpr int kCellDataRole = Qt::UserRole + 2;
 constexpr int32_t kDefaultRowTwips = 255;
 constexpr int32_t kDefaultColTwips = 960;
 
@@ -355,7 +356,22 @@ void Grid::SetTextMatrix(int row, int col, const std::string& text) {
     const QString raw = ToQt(text);
     cell->setData(kRawTextRole, raw);
     cell->setData(Qt::DisplayRole, DisplayText(raw));
+    cell->setData(kCellDataRole, QVariant());
     ApplyAlignment(row, col);
+}
+
+std::optional<int32_t> Grid::CellData(int row, int col) const {
+    CheckCell(row, col);
+    const QTableWidgetItem* cell = item(row, col);
+    if (!cell) return std::nullopt;
+    const QVariant data = cell->data(kCellDataRole);
+    if (!data.isValid()) return std::nullopt;
+    return data.value<int32_t>();
+}
+
+void Grid::SetCellData(int row, int col, std::optional<int32_t> data) {
+    CheckCell(row, col);
+    Cell(row, col)->setData(kCellDataRole, data ? QVariant::fromValue(*data) : QVariant());
 }
 
 void Grid::SetRow(int row) {

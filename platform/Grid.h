@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,11 @@ public:
     void SetFixedCols(int cols);
 
     std::string TextMatrix(int row, int col) const;
+    // Clears the cell's data as well: the data belongs to the text it came with.
     void SetTextMatrix(int row, int col, const std::string& text);
+    // A number kept with a cell and moved with its row; none until set.
+    std::optional<int32_t> CellData(int row, int col) const;
+    void SetCellData(int row, int col, std::optional<int32_t> data);
 
     // The current cell; the editors and the Cell... properties act on it.
     int Row() const { return mRow; }

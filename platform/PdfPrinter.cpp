@@ -1,21 +1,23 @@
 #include "platform/PdfPrinter.h"
 
 #include <QPrinter>
-#include <QTextDocument>
-
-#include "platform/PlatformError.h"
 
 namespace lagwell::platform {
 
-void PdfPrinterService::Print(const QTextDocument& document) {
-    const std::string path = mFolder + "/print-" + std::to_string(mFiles.size() + 1) + ".pdf";
-    QPrinter printer(QPrinter::HighResolution);
+bool PdfPrintDialog::Ask(QPrinter& printer, int sheets) {
+    Requests.push_back(sheets);
+    if (Cancel) return false;
+    const std::string path = Folder + "/print-" + std::to_string(mFiles.size() + 1) + ".pdf";
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
-    if (!printer.isValid()) Raise(errPrinter);
-    document.print(&printer);
-    if (printer.printerState() == QPrinter::Error) Raise(errPrinter);
+    if (Paper) printer.setPageSize(QPageSize(*Paper));
+    if (Pages) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(Pages->first, Pages->second);
+    }
+    printer.setCopyCount(Copies);
     mFiles.push_back(path);
+    return true;
 }
 
 }  // namespace lagwell::platform

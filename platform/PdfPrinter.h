@@ -1,8 +1,11 @@
 #pragma once
-// A printer service that prints each document through QPrinter into a PDF
-// file of its own, for machines without a printer and for tests that check
-// what a real print run puts on paper.
+// A print dialog that answers at once with a PDF file, for tests that check
+// what a real print run through QPrinter puts on paper: print-1.pdf,
+// print-2.pdf and on in its folder, one file per job.
 
+#include <QPageSize>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,18 +13,29 @@
 
 namespace lagwell::platform {
 
-class PdfPrinterService : public PrinterService {
+class PdfPrintDialog : public PrintDialogService {
 public:
-    // Files go to the folder as print-1.pdf, print-2.pdf and on.
-    explicit PdfPrinterService(std::string folder) : mFolder(std::move(folder)) {}
+    explicit PdfPrintDialog(std::string folder) : Folder(std::move(folder)) {}
 
-    void Print(const QTextDocument& document) override;
+    bool Ask(QPrinter& printer, int sheets) override;
 
-    // The files written so far, in printing order.
+    // Where the next files go; a folder that does not exist makes the job
+    // fail when it starts, as a printer that cannot be reached does.
+    std::string Folder;
+    // Every job from now on is cancelled.
+    bool Cancel = false;
+    // The paper of the next jobs; none keeps the printer's own.
+    std::optional<QPageSize::PageSizeId> Paper;
+    // Sheets 1-based, as a user's page range; none prints them all.
+    std::optional<std::pair<int, int>> Pages;
+    int Copies = 1;
+
+    // The sheet count of every job asked for, cancelled ones included.
+    std::vector<int> Requests;
+    // The files of the jobs not cancelled, in order.
     const std::vector<std::string>& Files() const { return mFiles; }
 
 private:
-    std::string mFolder;
     std::vector<std::string> mFiles;
 };
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "platform/PlatformError.h"
+#include "platform/Printing.h"
 #include "platform/Rtf.h"
-#include "platform/Services.h"
 
 namespace lagwell::platform {
 
@@ -91,19 +91,31 @@ void RichTextBox::ShowSelection() {
     setTextCursor(cursor);
 }
 
-void RichTextBox::SelPrint() {
-    BuildView();
-    if (mSelLength == 0) {
-        Services::Printer().Print(*document());
-        return;
-    }
+std::unique_ptr<QTextDocument> RichTextBox::Part(int32_t start, int32_t length) {
     QTextCursor cursor(document());
-    cursor.setPosition(DocumentPosition(mSelStart));
-    cursor.setPosition(DocumentPosition(mSelStart + mSelLength), QTextCursor::KeepAnchor);
-    QTextDocument piece;
-    piece.setDefaultFont(document()->defaultFont());
-    QTextCursor(&piece).insertFragment(cursor.selection());
-    Services::Printer().Print(piece);
+    cursor.setPosition(DocumentPosition(start));
+    cursor.setPosition(DocumentPosition(start + length), QTextCursor::KeepAnchor);
+    auto part = std::make_unique<QTextDocument>();
+    part->setDefaultFont(document()->defaultFont());
+    QTextCursor(part.get()).insertFragment(cursor.selection());
+    return part;
+}
+
+bool RichTextBox::SelPrint() {
+    BuildView();
+    if (mSelLength == 0) return PrintSheets({{0, static_cast<int32_t>(Text().size())}});
+    return PrintSheets({{mSelStart, mSelLength}});
+}
+
+bool RichTextBox::PrintSheets(const std::vector<std::pair<int32_t, int32_t>>& parts) {
+    BuildView();
+    std::vector<std::unique_ptr<QTextDocument>> sheets;
+    std::vector<const QTextDocument*> pointers;
+    for (const auto& [start, length] : parts) {
+        sheets.push_back(Part(start, length));
+        pointers.push_back(sheets.back().get());
+    }
+    return platform::PrintSheets(pointers);
 }
 
 }  // namespace lagwell::platform

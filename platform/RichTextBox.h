@@ -6,7 +6,10 @@
 #include <QTextEdit>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Control.h"
 #include "platform/RichText.h"
@@ -35,9 +38,13 @@ public:
     int32_t SelLength() const { return mSelLength; }
     // Kept within the text after SelStart.
     void SetSelLength(int32_t length);
-    // Prints the selection, or everything when nothing is selected, through
-    // the printer service, as a document of its own.
-    void SelPrint();
+    // Prints the selection, or everything when nothing is selected, on one
+    // sheet through the print dialog. False when the user cancelled; throws
+    // 482 with the reason when printing fails.
+    bool SelPrint();
+    // Prints the parts of the text, each counted as SelStart and SelLength
+    // count, each on a sheet of its own, as one print job (as SelPrint).
+    bool PrintSheets(const std::vector<std::pair<int32_t, int32_t>>& parts);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -47,6 +54,7 @@ private:
     void BuildView();
     int DocumentPosition(int32_t textPosition) const;
     void ShowSelection();
+    std::unique_ptr<QTextDocument> Part(int32_t start, int32_t length);
 
     RichText mContent;
     bool mViewStale = true;

@@ -13,6 +13,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/PageLayout.h"
+
 namespace lagwell::platform {
 
 namespace {
@@ -350,10 +352,9 @@ void RtfToDocument(const QString& source, QTextDocument& document) {
 }
 
 QString PlainTextToRtf(const QString& text) {
-    // Letter with 0.75 in side margins, so a line of 84 fixed-pitch columns fits.
-    QString out = QStringLiteral(
-        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}"
-        "\\paperw12240\\paperh15840\\margl1080\\margr1080\\f0\\fs20 ");
+    // The report page, in one fixed-pitch font.
+    QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}") +
+                  QLatin1String(kRtfPageSettings) + QStringLiteral("\\f0\\fs20 ");
     const int n = static_cast<int>(text.size());
     for (int i = 0; i < n; ++i) {
         const QChar c = text[i];

@@ -5,14 +5,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSettings>
 #include <QStringList>
-#include <QTextDocument>
 
 #include "platform/CommonDialog.h"
-#include "platform/PlatformError.h"
 
 namespace lagwell::platform {
 
@@ -25,6 +23,21 @@ public:
     void Show(const std::string& text) override {
         QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QStr(text), QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
+    }
+
+    SaveAnswer AskToSave(const std::string& text) override {
+        QMessageBox box(QMessageBox::Question, kProgramTitle, QStr(text),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveAnswer::Discard;
+        default:
+            return SaveAnswer::Cancel;
+        }
     }
 };
 
@@ -70,15 +83,16 @@ public:
     }
 };
 
-class QtPrinterService : public PrinterService {
+// Qt's own dialog, which offers printing to a PDF file also where no printer
+// is installed.
+class QtPrintDialog : public PrintDialogService {
 public:
-    void Print(const QTextDocument& document) override {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) Raise(errPrinter);
-        QPrinter printer(info, QPrinter::HighResolution);
-        if (!printer.isValid()) Raise(errPrinter);
-        document.print(&printer);
-        if (printer.printerState() == QPrinter::Error) Raise(errPrinter);
+    bool Ask(QPrinter& printer, int sheets) override {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                          QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+        dialog.setMinMax(1, sheets);
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 
@@ -96,11 +110,11 @@ S& Current() {
 MessageBoxService& Services::Messages() { return Current<MessageBoxService, QtMessageBox>(); }
 FileDialogService& Services::FileDialogs() { return Current<FileDialogService, QtFileDialog>(); }
 SettingsStore& Services::Settings() { return Current<SettingsStore, QtSettingsStore>(); }
-PrinterService& Services::Printer() { return Current<PrinterService, QtPrinterService>(); }
+PrintDialogService& Services::PrintDialogs() { return Current<PrintDialogService, QtPrintDialog>(); }
 
 void Services::Install(MessageBoxService* service) { gInstalled<MessageBoxService> = service; }
 void Services::Install(FileDialogService* service) { gInstalled<FileDialogService> = service; }
 void Services::Install(SettingsStore* service) { gInstalled<SettingsStore> = service; }
-void Services::Install(PrinterService* service) { gInstalled<PrinterService> = service; }
+void Services::Install(PrintDialogService* service) { gInstalled<PrintDialogService> = service; }
 
 }  // namespace lagwell::platform

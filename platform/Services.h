@@ -1,23 +1,30 @@
 #pragma once
 // The services the windows use outside themselves: message boxes, the file
-// dialog, the per-user settings store and the printer. Each has a Qt
+// dialog, the per-user settings store and the print dialog. Each has a Qt
 // implementation in use by default; tests install their own (FakeServices.h).
 
 #include <optional>
 #include <string>
 
-class QTextDocument;
+class QPrinter;
 
 namespace lagwell::platform {
 
 // The program's title, on every message box.
 inline constexpr const char* kProgramTitle = "Lagwell";
 
+// The answers to a question about unsaved work.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     // A modal message with an OK button only, no icon and the program's title.
     virtual void Show(const std::string& text) = 0;
+    // A modal question with Save, Discard and Cancel buttons and the program's
+    // title; Save is the default button, Escape and the close box cancel. A
+    // service that cannot ask cancels, which loses nothing.
+    virtual SaveAnswer AskToSave(const std::string& /*text*/) { return SaveAnswer::Cancel; }
 };
 
 enum class FileDialogMode { Open, Save };
@@ -50,12 +57,13 @@ public:
                              const std::string& value) = 0;
 };
 
-class PrinterService {
+class PrintDialogService {
 public:
-    virtual ~PrinterService() = default;
-    // Prints the document on the default printer as a document of its own;
-    // throws 482 when there is no printer to print on.
-    virtual void Print(const QTextDocument& document) = 0;
+    virtual ~PrintDialogService() = default;
+    // Lets the user set up `printer` for a job of `sheets` sheets: the
+    // printer or a PDF file, the pages, the copies. False when the user
+    // cancelled.
+    virtual bool Ask(QPrinter& printer, int sheets) = 0;
 };
 
 // The services in use. Install takes no ownership; nullptr puts the Qt
@@ -65,15 +73,16 @@ public:
     static MessageBoxService& Messages();
     static FileDialogService& FileDialogs();
     static SettingsStore& Settings();
-    static PrinterService& Printer();
+    static PrintDialogService& PrintDialogs();
 
     static void Install(MessageBoxService* service);
     static void Install(FileDialogService* service);
     static void Install(SettingsStore* service);
-    static void Install(PrinterService* service);
+    static void Install(PrintDialogService* service);
 };
 
 inline void MsgBox(const std::string& text) { Services::Messages().Show(text); }
+inline SaveAnswer AskToSave(const std::string& text) { return Services::Messages().AskToSave(text); }
 inline std::string GetSetting(const std::string& app, const std::string& section, const std::string& key) {
     return Services::Settings().GetSetting(app, section, key);
 }

@@ -10,6 +10,7 @@
 #include "model/modConversion.h"
 #include "platform/Services.h"
 #include "report/ReportFile.h"
+#include "report/ReportPages.h"
 
 namespace lagwell {
 
@@ -73,6 +74,15 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
     try {
         mFullReportBox->SetText("");
         if (mbIsSI) PrepareSIUnits();
+        // However the report was started, an estimated-cost report prices
+        // the systems from the estimate of the inputs as they are now.
+        if (mbFEAMethod) {
+            step = "estimating the installed costs";
+            if (!EstimateCosts(true)) {
+                mProgress = nullptr;
+                return false;  // the estimate has said why
+            }
+        }
         mlSurfaceCount = mSurfaces.Count();
         Progress.Start("Performing Analysis...", mlSurfaceCount);
 
@@ -100,6 +110,7 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
         Progress.Close();
         if (written) {
             step = "saving the report";
+            BreakPagesAtSeparators(*mFullReportBox);
             const std::string failure = SaveReportFile(*mFullReportBox, msPath);
             if (failure.empty()) {
                 done = true;

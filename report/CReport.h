@@ -72,7 +72,7 @@ public:
     float msngReferenceThickness = 0.0f;
     bool mbReportAllSurfaces = false;
     bool mbIsEngineeringReport = false;
-    bool mbFEAMethod = false;
+    bool mbFEAMethod = false;  // installed costs from the estimate, not typed
     float msngStartingTemp = 0.0f;
     float msngTempIncrement = 0.0f;
     std::shared_ptr<CInsulation> mInsulationMaterial;
@@ -96,10 +96,12 @@ public:
     // The folder beside the program: the templates and the cost data file.
     std::string msProgramFolder;
 
-    // Runs the analysis over Surfaces, has the section writers build the
-    // report in FullReport (Target is their scratch content) and saves it at
-    // msPath. On a failure it closes the progress window, shows one message
-    // that names the step and the error, writes no file and returns false.
+    // Estimates the installed costs when mbFEAMethod is set, runs the
+    // analysis over Surfaces, has the section writers build the report in
+    // FullReport (Target is their scratch content) and saves it at msPath.
+    // On a failure it closes the progress window, shows one message that
+    // names the step and the error (or the estimate's own), writes no file
+    // and returns false.
     bool CreateReport(platform::RichText& Target, platform::RichText& FullReport, const ReportSurfaces& Surfaces,
                       ReportProgress& Progress);
     // The unit fuel cost of the run, dollars per Btu, from the fuel's ID.
@@ -182,6 +184,10 @@ private:
     // stops without a second message and saves nothing.
     bool mbSectionFailed = false;
     int32_t mlSurfaceCount = 0;
+
+    // GetFEA; a failure it shows no message for is rethrown when rethrow is
+    // set.
+    bool EstimateCosts(bool rethrow);
 
     void PrepareSIUnits() {}
     void SetRunParameters();

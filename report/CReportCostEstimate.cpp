@@ -111,7 +111,9 @@ double Field(const std::vector<double>& fields, int c) {
 
 }  // namespace
 
-bool CReport::GetFEA() {
+bool CReport::GetFEA() { return EstimateCosts(false); }
+
+bool CReport::EstimateCosts(bool rethrow) {
     const std::optional<std::filesystem::path> path = FindCostDataFile(msProgramFolder);
     if (!path) {
         platform::MsgBox(kMissingFileMessage);
@@ -189,7 +191,9 @@ bool CReport::GetFEA() {
         return true;
     } catch (const std::exception&) {
         // A damaged file ends the estimate without a word, as an unreadable
-        // optional file should; what was stored so far stays.
+        // optional file should; what was stored so far stays. A report that
+        // needs the estimate says why it stops.
+        if (rethrow) throw;
         return false;
     }
 }

@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "model/EngineError.h"
 #include "model/FuelUnits.h"
 #include "model/NumberText.h"
+#include "model/Quantities.h"
 #include "model/modConversion.h"
 #include "platform/RichText.h"
 #include "platform/Services.h"
@@ -28,6 +30,10 @@ constexpr const char* kDisclaimerFailure = "An error occured while appending the
 
 constexpr int kCell = 8;
 constexpr int kFirstPage = 3;
+// The economic engineering table's cell widths: thickness, installed cost,
+// annual cost, payback, heat flow, surface temperature. The heat-flow cell
+// holds the widest unit heading, "Btu/hr/sqft", with a blank before it.
+constexpr int kEngineeringCells[] = {16, 8, 8, 9, 12, 10};
 constexpr int32_t kFirstDoubleRow = 7;
 constexpr int32_t kFirstTripleRow = 13;
 constexpr const char* kDegreesF =
@@ -68,7 +74,8 @@ void Fail(const char* lead, const std::exception& e, bool& failed) {
 // on its way to per metre (per square metre).
 float PerMetreDivisor(int32_t s) { return IsPipeSurface(s) ? FeetToMeters(1.0) : SquareFeetToSquareMeters(1.0); }
 
-// The block at the top of every result page.
+// The block at the top of every result page. The pipe is named by its
+// nominal size in the report's unit system: DN in SI, NPS in English.
 void FillSurfaceBlock(platform::RichText& box, const CReport& r, int32_t s, bool si) {
     box.ReplaceTag("<SurfaceNumber/>", N(s));
     if (!IsPipeSurface(s)) {
@@ -109,7 +116,8 @@ const char* LayerWords(int32_t row) {
 
 // The engineering tables' rows: every costed system, with the group heading
 // before the first double and the first triple layer row. `cells` gives the
-// cells after the row's label or its thickness and cost.
+// cells after the row's label or its thickness and cost. A value wider than
+// its cell keeps one blank before it, so no two cells ever run together.
 template <class Cells>
 std::string EngineeringTable(CReport& r, int32_t s, bool si, Cells cells) {
     std::string block;
@@ -125,7 +133,8 @@ std::string EngineeringTable(CReport& r, int32_t s, bool si, Cells cells) {
             const std::string thickness = si ? F(InchesToMillimeters(cost->Thickness), "0") : F(cost->Thickness, "0.0");
             // The installed cost is kept per foot (square foot), like the annual costs.
             const float installed = si ? checked::Div(cost->Cost, PerMetreDivisor(s)) : cost->Cost;
-            row = RightAligned(thickness, 16) + RightAligned(F(installed, "0.00"), kCell);
+            row = RightAligned(thickness, kEngineeringCells[0], 1) +
+                  RightAligned(F(installed, "0.00"), kEngineeringCells[1], 1);
         }
         block += row + cells(j) + "\r";
     }
@@ -137,6 +146,21 @@ float Reduction(const CReport& r, int k, int32_t s, const CPollutant& p) {
 }
 
 const char* PollutantUnit(int32_t s) { return IsPipeSurface(s) ? " Lbs/lnft/yr" : " Lbs/sqft/yr"; }
+
+// The unit of the process temperatures, which every result page shows in the
+// report's unit system.
+const char* DegreesOf(bool si) {
+    return si ? "\xC2\xB0"
+                "C"
+              : "\xC2\xB0"
+                "F";
+}
+
+// The words that say what a per-length (per-area) value is measured over.
+void FillPerUnitWords(platform::RichText& box, bool si) {
+    box.ReplaceTag("<LengthUnit/>", si ? "metre" : "foot");
+    box.ReplaceTag("<AreaUnit/>", si ? "square metre" : "square foot");
+}
 
 }  // namespace
 
@@ -198,7 +222,7 @@ void CReport::WriteGeneralEconomicSection() {
             box.ReplaceTag("<ReferenceThickness/>", F(InchesToMillimeters(msngReferenceThickness), "0") + " mm");
             // As the wizard's box shows it: per million joules per hour.
             box.ReplaceTag("<InvestmentRate/>",
-                           F(checked::Div(msngInvestmentRate, BtuToJoules(1.0)), "0.00") + " $ per million J/hr");
+                           F(units::CapacityPrice.ToSI(msngInvestmentRate), "0.00") + " $ per million J/hr");
         }
         box.ReplaceTag("<FuelEfficiency/>", N(msngFuelEfficiency));
         box.ReplaceTag("<FuelInflationRate/>", N(msngAnnualInflation));
@@ -249,10 +273,8 @@ void CReport::WriteEconomicSection() {
             box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost) + " $/lnft");
             box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost) + " $/sqft");
         } else {
-            box.ReplaceTag("<PipeInstallationCost/>",
-                           N(checked::Div(msngPipeInsulationCost, FeetToMeters(1.0))) + " $/m");
-            box.ReplaceTag("<BoardInstallationCost/>",
-                           N(checked::Div(msngBoardInsulationCost, SquareFeetToSquareMeters(1.0))) + " $/sqm");
+            box.ReplaceTag("<PipeInstallationCost/>", N(units::PricePerLength.ToSI(msngPipeInsulationCost)) + " $/m");
+            box.ReplaceTag("<BoardInstallationCost/>", N(units::PricePerArea.ToSI(msngBoardInsulationCost)) + " $/sqm");
         }
         const float perMetre = PerMetreDivisor(s);
         for (int k = 1; k <= kMaxTemperatures; ++k) {
@@ -288,6 +310,7 @@ void CReport::WriteEconomicSection() {
                                                  "<Payback",     "<AnnualCost", "<TotalSavings"};
             for (int c = 0; c < 7; ++c) box.ReplaceTag(Tag(kStems[c], k), cells[c]);
         }
+        FillPerUnitWords(box, mbIsSI);
     });
 }
 
@@ -304,24 +327,25 @@ void CReport::WriteEconomicEngineerSection() {
                                                      "F");
             } else {
                 box.ReplaceTag("<PipeInstallationCost/>",
-                               F(checked::Div(msngPipeInsulationCost, FeetToMeters(1.0)), "0.00") + "$/m");
-                box.ReplaceTag(
-                    "<BoardInstallationCost/>",
-                    F(checked::Div(msngBoardInsulationCost, SquareFeetToSquareMeters(1.0)), "0.00") + "$/sqm");
+                               F(units::PricePerLength.ToSI(msngPipeInsulationCost), "0.00") + "$/m");
+                box.ReplaceTag("<BoardInstallationCost/>",
+                               F(units::PricePerArea.ToSI(msngBoardInsulationCost), "0.00") + "$/sqm");
                 box.ReplaceTag("<Temperature/>", F(FahrenheitToCelsius(msngStartingTemp), "0") +
                                                      "\xC2\xB0"
                                                      "C");
             }
+            // The unit row: each unit right-aligned over its column, as the
+            // values below it are.
             struct Units {
                 const char* tag;
                 const char* text[4];  // English pipes, English flats, SI pipes, SI flats
             };
             static const Units kUnits[] = {
-                {"<Units1/>", {"Inches   ", "Inches   ", "mm       ", "mm       "}},
-                {"<Units2/>", {"$/ft    ", "$/sqft    ", "$/m     ", "$/sqm     "}},
-                {"<Units3/>", {"$/ft    ", "$/sqft    ", "$/m     ", "$/sqm     "}},
-                {"<Units4/>", {"Years   ", "Years   ", "Years       ", "Years       "}},
-                {"<Units6/>", {"Btu/hr/ft    ", "Btu/hr/sqft    ", "J/hr/m       ", "J/hr/sqm       "}},
+                {"<Units1/>", {"Inches", "Inches", "mm", "mm"}},
+                {"<Units2/>", {"$/ft", "$/sqft", "$/m", "$/sqm"}},
+                {"<Units3/>", {"$/ft", "$/sqft", "$/m", "$/sqm"}},
+                {"<Units4/>", {"Years", "Years", "Years", "Years"}},
+                {"<Units6/>", {"Btu/hr/ft", "Btu/hr/sqft", "W/m", "W/sqm"}},
                 {"<Units7/>",
                  {"\xC2\xB0"
                   "F",
@@ -333,16 +357,21 @@ void CReport::WriteEconomicEngineerSection() {
                   "C"}},
             };
             const int column = (mbIsSI ? 2 : 0) + (pipe ? 0 : 1);
-            for (const Units& u : kUnits) box.ReplaceTag(u.tag, u.text[column]);
+            for (size_t u = 0; u < std::size(kUnits); ++u)
+                box.ReplaceTag(kUnits[u].tag, RightAligned(kUnits[u].text[column], kEngineeringCells[u], 1));
 
+            // In SI the heat flow is in W/m (W/sqm), as on the standard pages.
             const float divisor = mbIsSI ? PerMetreDivisor(s) : 1.0f;
             const std::string table = EngineeringTable(*this, s, mbIsSI, [&](int32_t j) {
                 const float heat = std::fabs(HeatFlow(j, s));
                 const float temp = SurfaceTemp(j, s);
-                return RightAligned(F(checked::Div(AnnualCost(j, s), divisor), "0.00"), kCell) +
-                       RightAligned(F(Payback(j, s), "0.00"), 9) +
-                       RightAligned(F(mbIsSI ? checked::Div(BtuToJoules(heat), divisor) : heat, "0"), kCell) +
-                       RightAligned(F(mbIsSI ? FahrenheitToCelsius(temp) : temp, "0"), 10);
+                const float shownHeat = !mbIsSI ? heat
+                                        : pipe  ? BtuPerHourFootToWattsPerMeter(heat)
+                                                : BtuPerHourSquareFootToWattsPerSquareMeter(heat);
+                return RightAligned(F(checked::Div(AnnualCost(j, s), divisor), "0.00"), kEngineeringCells[2], 1) +
+                       RightAligned(F(Payback(j, s), "0.00"), kEngineeringCells[3], 1) +
+                       RightAligned(F(shownHeat, "0"), kEngineeringCells[4], 1) +
+                       RightAligned(F(mbIsSI ? FahrenheitToCelsius(temp) : temp, "0"), kEngineeringCells[5], 1);
             });
             box.ReplaceTagInText("<TableData/>", table + "\r");
 
@@ -363,11 +392,14 @@ void CReport::WriteEconomicEngineerSection() {
 
 void CReport::WriteEnvironmentalSection() {
     WriteSurfacePages(
-        "EnvironmentalTemplate.rtf", false, kEnvironmentalFailure, [&](platform::RichText& box, int32_t s) {
+        "EnvironmentalTemplate.rtf", mbIsSI, kEnvironmentalFailure, [&](platform::RichText& box, int32_t s) {
             box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost));
             box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost));
+            box.ReplaceTag("<TemperatureUnit/>", DegreesOf(mbIsSI));
             for (int k = 1; k <= kMaxTemperatures; ++k) {
-                box.ReplaceTag(Tag("<Temperature", k), RightAligned(F(ColumnTemperature(*this, k), "0"), kCell));
+                const float t = ColumnTemperature(*this, k);
+                box.ReplaceTag(Tag("<Temperature", k),
+                               RightAligned(F(mbIsSI ? FahrenheitToCelsius(t) : t, "0"), kCell));
                 box.ReplaceTag(Tag("<Thickness", k), RightAligned(F(Result(k, 1, s), "#####0.0"), kCell));
                 box.ReplaceTag(Tag("<HeatLoss", k), RightAligned(F(Result(k, 2, s), "#######0"), kCell));
                 box.ReplaceTag(Tag("<SurfaceTemp", k), RightAligned(F(Result(k, 3, s), "#######0"), kCell));
@@ -388,14 +420,16 @@ void CReport::WriteEnvironmentalSection() {
 
 void CReport::WriteEnvironmentalEngineerSection() {
     WriteSurfacePages(
-        "EnvironmentalEngineerTemplate.rtf", false, kEnvironmentalFailure, [&](platform::RichText& box, int32_t s) {
+        "EnvironmentalEngineerTemplate.rtf", mbIsSI, kEnvironmentalFailure, [&](platform::RichText& box, int32_t s) {
             box.ReplaceTag("<PipeInstallationCost/>", N(msngPipeInsulationCost));
             box.ReplaceTag("<BoardInstallationCost/>", N(msngBoardInsulationCost));
-            box.ReplaceTag("<Temperature/>", N(msngStartingTemp));
+            box.ReplaceTag("<Temperature/>",
+                           mbIsSI ? F(FahrenheitToCelsius(msngStartingTemp), "0") : N(msngStartingTemp));
+            box.ReplaceTag("<TemperatureUnit/>", DegreesOf(mbIsSI));
             const std::string table = EngineeringTable(*this, s, false, [&](int32_t j) {
-                return RightAligned(F(AnnualCost(j, s), "0.00"), kCell) + RightAligned(F(Payback(j, s), "0.00"), 9) +
-                       RightAligned(F(Savings(j, s), "0.00"), 13) + RightAligned(F(HeatFlow(j, s), "0"), 10) +
-                       RightAligned(F(SurfaceTemp(j, s), "0"), 10);
+                return RightAligned(F(AnnualCost(j, s), "0.00"), kCell, 1) +
+                       RightAligned(F(Payback(j, s), "0.00"), 9, 1) + RightAligned(F(Savings(j, s), "0.00"), 13, 1) +
+                       RightAligned(F(HeatFlow(j, s), "0"), 10, 1) + RightAligned(F(SurfaceTemp(j, s), "0"), 10, 1);
             });
             box.ReplaceTagInText("<TableData/>", table + "\r");
             const int32_t row = EconomicRow(1, s);

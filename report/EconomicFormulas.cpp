@@ -132,7 +132,10 @@ double Payback(const Parameters& p, double q1, double C1, double C2, double q2) 
     const double dC = C2 - C1;
     const double dQ = std::fabs(q1 - q2);
     const double Dp = Divide(dQ * p.P * p.t, p.Np);
-    const double S = Divide((1.0 + p.Mf) * dQ * (1.0 - p.t) * p.U * p.H, p.E / 100.0);
+    // A chiller buys its cooling with COP times less fuel, as the annual
+    // cost's fuel term has it; the saving is valued the same way.
+    double S = Divide((1.0 + p.Mf) * dQ * (1.0 - p.t) * p.U * p.H, p.E / 100.0);
+    if (!p.Hot) S = Divide(S, p.COP);
     const double M = (1.0 - p.t) * dC * p.Mi;
     const double Di = Divide(dC * p.t, p.Ni);
     const double V = p.Hot ? 0.0 : (1.0 - p.t) * p.W * (p.CF / kBtuPerTonHour) * dQ * p.H;
@@ -161,7 +164,10 @@ double Payback(const Parameters& p, double q1, double C1, double C2, double q2) 
     double x2 = 3.0 * p.Ni;
     const double sign1 = TransferSign(1.0, f(x1));
     double sign2 = TransferSign(1.0, f(x2));
-    if (sign1 == sign2) return std::max(R, 0.0);
+    // Still behind after three insulation lives: it never pays back. The
+    // simple payback ignores discounting and would show such a system
+    // paying back sooner than a cheaper one that does.
+    if (sign1 == sign2) return sign2 < 0.0 ? kPaybackCap : std::max(R, 0.0);
 
     // At most 200 halvings, and never below a microyear, so an interval that
     // cannot shrink relative to its ends cannot hang the report.

@@ -50,7 +50,9 @@ struct AnnualCostTerms {
 AnnualCostTerms AnnualCost(const Parameters& p, double q, double C);
 
 // Years until the system (q2, C2) pays back its extra cost over the
-// reference (q1, C1); 25 when it never does within the formulas' reach.
+// reference (q1, C1); 25 when it never does: no yearly net saving, or a
+// discounted saving still short of the extra cost after three insulation
+// lives. Cold service values the fuel saved over the COP.
 double Payback(const Parameters& p, double q1, double C1, double C2, double q2);
 
 // The yearly fuel bill that q2 saves against q1, valued as the annual cost

@@ -1,5 +1,7 @@
 #include "report/ThicknessTable.h"
 
+#include <algorithm>
+
 #include "model/NumberText.h"
 #include "platform/RichText.h"
 #include "report/ReportText.h"
@@ -11,6 +13,49 @@ namespace {
 constexpr double kTableColumnWidth = static_cast<double>(kReportColumns) / (kTableTemperatures + 1);
 
 std::string Escaped(const std::string& text) { return platform::RichText::Escaped(text); }
+
+// The first `count` characters of a UTF-8 text, in bytes.
+size_t BytesOf(const std::string& text, int count) {
+    size_t at = 0;
+    for (int n = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && n++ == count) break;
+    }
+    return at;
+}
+
+// The text after `lead` in lines of at most kReportColumns, broken at
+// blanks; every further line is indented as far as the lead. A word longer
+// than a whole line is cut.
+std::vector<std::string> WrappedLines(const std::string& lead, const std::string& text) {
+    const int indent = TextLength(lead);
+    const int room = std::max(1, kReportColumns - indent);
+    std::vector<std::string> lines;
+    std::string line;
+    auto flush = [&] {
+        lines.push_back((lines.empty() ? lead : Blanks(indent)) + line);
+        line.clear();
+    };
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        if (!line.empty() && TextLength(line) + 1 + TextLength(word) > room) flush();
+        while (TextLength(word) > room) {
+            if (!line.empty()) flush();
+            const size_t cut = BytesOf(word, room);
+            line = word.substr(0, cut);
+            word.erase(0, cut);
+            flush();
+        }
+        if (word.empty()) continue;
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty() || lines.empty()) flush();
+    return lines;
+}
 
 }  // namespace
 
@@ -31,7 +76,12 @@ std::string ThicknessTableText(bool si, const std::vector<std::string>& sizes,
                                                                    "C"
                                                                  : " \xC2\xB0"
                                                                    "F"));
-    std::string text = "\\par\\b " + Escaped(heading) + "\\b0\\par ";
+    // The cells are nominal thicknesses in the page's unit; the line naming
+    // it stands centred over the eight temperature columns.
+    const std::string title = std::string("Insulation Thickness (") + (si ? "mm" : "in") + ") at Process Temperature";
+    const int cell = TextLength(ThicknessTableCell(""));
+    const std::string over = Blanks(cell + (cell * kTableTemperatures - TextLength(title)) / 2) + title;
+    std::string text = "\\par\\b " + Escaped(over) + "\\par " + Escaped(heading) + "\\b0\\par ";
     for (size_t i = 0; i < sizes.size(); ++i) {
         std::string row;
         if (i < cells.size())
@@ -45,8 +95,9 @@ std::string ThicknessTableLayers(const ThicknessTableValues& v) {
     std::string block;
     for (size_t i = 0; i < v.LayerVisible.size(); ++i) {
         if (!v.LayerVisible[i]) continue;
-        block += "\\par " + Escaped(Blanks(20) + "Insulation Layer " + std::to_string(i + 1) + " = " + v.Layer[i] +
-                                    ", " + v.LayerThickness[i]);
+        const std::string lead = Blanks(20) + "Insulation Layer " + std::to_string(i + 1) + " = ";
+        for (const std::string& line : WrappedLines(lead, v.Layer[i] + ", " + v.LayerThickness[i]))
+            block += "\\par " + Escaped(line);
     }
     return block;
 }

@@ -24,8 +24,9 @@ std::array<float, kTableTemperatures> ThicknessTableTemperatures(bool si);
 // blanks, halves to even, then the text (9 characters wide up to 9).
 std::string ThicknessTableCell(const std::string& text);
 
-// The table as an RTF fragment: the bold heading line, then one line per
-// size with the size in bold. Texts are escaped; every control word has its
+// The table as an RTF fragment: the bold heading lines (the thickness unit
+// over the temperatures, then the sizes' and temperatures' cells), then one
+// line per size with the size in bold. Texts are escaped; every control word has its
 // own delimiting blank, so the cells keep all their blanks.
 std::string ThicknessTableText(bool si, const std::vector<std::string>& sizes,
                                const std::vector<ThicknessTableRow>& cells);
@@ -55,7 +56,9 @@ struct ThicknessTableValues {
     std::vector<ThicknessTableRow> Cells;
 };
 
-// The layer lines of the visible layers as an RTF fragment.
+// The layer lines of the visible layers as an RTF fragment. A line that
+// would pass 80 columns goes on over further lines, broken at blanks and
+// indented to where the material's name starts.
 std::string ThicknessTableLayers(const ThicknessTableValues& values);
 
 // Loads the template into `box` and fills every tag; throws on a failure

@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "report/ReportFile.h"
+#include "report/ReportText.h"
 
 namespace lagwell {
 
@@ -22,28 +23,7 @@ namespace {
 // The control keeps this margin to the window's inner edges.
 constexpr int32_t kMarginTwips = 60;
 
-bool IsSeparatorAt(const std::string& text, size_t at) {
-    if (at > 0 && text[at - 1] != '\n') return false;
-    if (text.compare(at, kSeparatorLength, std::string(kSeparatorLength, '-')) != 0) return false;
-    const size_t end = at + kSeparatorLength;
-    return end == text.size() || text.compare(end, 2, "\r\n") == 0;
-}
-
 }  // namespace
-
-std::vector<ReportPiece> ReportPieces(const std::string& text) {
-    std::vector<ReportPiece> pieces;
-    const std::string hyphens(kSeparatorLength, '-');
-    size_t start = 0;
-    for (size_t at = text.find(hyphens, start); at != std::string::npos; at = text.find(hyphens, at + 1)) {
-        if (!IsSeparatorAt(text, at)) continue;
-        pieces.push_back({static_cast<int32_t>(start), static_cast<int32_t>(at - start)});
-        start = std::min(text.size(), at + kSeparatorLength + 2);
-        at = start - 1;
-        if (start >= text.size()) break;
-    }
-    return pieces;
-}
 
 frmViewReport::frmViewReport(std::string programFolder, std::function<void(const std::string&)> setReportPath,
                              QWidget* parent)
@@ -103,17 +83,19 @@ void frmViewReport::Form_Resize() {
     RichTextBox1->setGeometry(margin, top, std::max(0, width() - 2 * margin), std::max(0, height() - top - margin));
 }
 
+// One print job, one sheet per piece; Cancel in the print dialog prints and
+// says nothing.
 void frmViewReport::mnuFileprint_Click() {
+    std::vector<std::pair<int32_t, int32_t>> sheets;
+    for (const ReportPiece& piece : ReportPieces(RichTextBox1->Text()))
+        if (piece.Length > 0) sheets.emplace_back(piece.Start, piece.Length);
+    if (sheets.empty()) return;
     try {
-        for (const ReportPiece& piece : ReportPieces(RichTextBox1->Text())) {
-            // An empty piece would print the whole text.
-            if (piece.Length == 0) continue;
-            RichTextBox1->SetSelStart(piece.Start);
-            RichTextBox1->SetSelLength(piece.Length);
-            RichTextBox1->SelPrint();
-        }
-    } catch (const std::exception&) {
-        platform::MsgBox(kPrintFailure);
+        if (!RichTextBox1->PrintSheets(sheets)) return;
+        RichTextBox1->SetSelStart(sheets.back().first);
+        RichTextBox1->SetSelLength(sheets.back().second);
+    } catch (const std::exception& e) {
+        platform::MsgBox(FailureMessage(std::string(kPrintFailure) + "  ", e));
     }
 }
 

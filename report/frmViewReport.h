@@ -5,32 +5,18 @@
 
 #include <QDialog>
 
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/CommonDialog.h"
 #include "platform/RichTextBox.h"
+#include "report/ReportPages.h"
 
 class QAction;
 class QMenu;
 class QMenuBar;
 
 namespace lagwell {
-
-// A line of exactly 65 hyphens ends each printed piece of a report.
-inline constexpr int kSeparatorLength = 65;
-
-struct ReportPiece {
-    int32_t Start = 0;   // in the bytes of the plain text, a line break two
-    int32_t Length = 0;  // up to the separator line
-};
-
-// The printed pieces of a plain text (CR LF line breaks), in order: the text
-// before each separator line, nothing after the last one. A separator line
-// is a whole line of exactly 65 hyphens, also as the text's very end.
-std::vector<ReportPiece> ReportPieces(const std::string& text);
 
 class frmViewReport : public QDialog {
 public:

@@ -8,5 +8,7 @@ cmake --build build
 ./scripts/fuzz.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Every benchmark once, briefly: one whose work fails fails the command.
+./scripts/bench-brief.sh build
 # The same suites again, built with the address and undefined-behaviour sanitizers.
 ./scripts/test-sanitized.sh

@@ -15,6 +15,9 @@ import os
 import sys
 
 SEPARATOR = "-" * 65
+# The program's report page (platform/PageLayout.h): Letter with half-inch
+# margins, which holds 84 columns of 10 pt Courier New, as A4 does.
+PAGE = "\\paperw12240\\paperh15840\\margl720\\margr720\\margt720\\margb720"
 HEADER = ["<CompanyName/>", "<Address/>", "<CityStateZip/>", "<PhoneNumber/>", ""]
 
 
@@ -56,10 +59,9 @@ def rtf(lines):
             body.append("{\\b " + escape(line[1:]) + "}\\par\r\n")
         else:
             body.append(escape(line) + "\\par\r\n")
-    # Letter with 0.75 in side margins: 504 pt of line, 84 columns of 10 pt Courier.
     head = (
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\r\n"
-        "\\paperw12240\\paperh15840\\margl1080\\margr1080\r\n\\pard\\f0\\fs20\r\n"
+        + PAGE + "\r\n\\pard\\f0\\fs20\r\n"
     )
     return head + "".join(body) + "}\r\n"
 
@@ -141,7 +143,9 @@ GENERAL = HEADER + [
 def six_column_rows(labels, stems, label_width, align_right):
     rows = []
     for label, stem in zip(labels, stems):
-        cell = label.rjust(label_width) if align_right else label.ljust(label_width)
+        shown = len(label.replace("<TemperatureUnit/>", "\u00b0F"))
+        pad = " " * max(0, label_width - shown)
+        cell = pad + label if align_right else label + pad
         rows.append(cell + "".join("<%s%d/>" % (stem, k) for k in range(1, 7)))
     return rows
 
@@ -160,7 +164,7 @@ ECONOMIC = HEADER + [
     ["  Process Temp.", "  Econ. Thickness", "  Heat Loss", "  Surface Temp.", "  Payback", "  Annual Cost",
      "  Savings vs. Bare"], STEMS, 19, False) + [
     "",
-    "  Heat loss, annual cost and savings per foot of pipe, or per square foot of",
+    "  Heat loss, annual cost and savings per <LengthUnit/> of pipe, or per <AreaUnit/> of",
     "  flat surface. Savings are the annual cost of the bare surface less the",
     "  annual cost of the economic thickness.",
     "",
@@ -168,7 +172,7 @@ ECONOMIC = HEADER + [
     SEPARATOR,
 ]
 
-ENG_EDGES = [16, 24, 32, 41, 49, 59]
+ENG_EDGES = [16, 24, 32, 41, 53, 63]
 ECONOMIC_ENGINEER = HEADER + [
     "!" + centred("ECONOMIC THICKNESS OF INSULATION - ENGINEERING DATA"),
     "",
@@ -178,7 +182,7 @@ ECONOMIC_ENGINEER = HEADER + [
     "",
     columns(ENG_EDGES, ["Insulation", "Install.", "Annual", "Payback", "Heat", "Surface"]),
     columns(ENG_EDGES, ["Thickness", "Cost", "Cost", "", "Loss", "Temp."]).replace("Loss", "<HeatGain/>"),
-    " " * 10 + "<Units1/><Units2/><Units3/><Units4/><Units6/><Units7/>",
+    "<Units1/><Units2/><Units3/><Units4/><Units6/><Units7/>",
     "",
     "<TableData/>",
     "  The economic thickness is a <EconomicThickness/>,",
@@ -197,7 +201,7 @@ ENVIRONMENTAL = HEADER + [
     "  At each process temperature, the thickness of lowest annual cost:",
     "",
 ] + six_column_rows(
-    ["Process Temp., \u00b0F", "Thickness, in", "Heat Loss, Btu/hr", "Surface Temp., \u00b0F", "Payback, yr",
+    ["Process Temp., <TemperatureUnit/>", "Thickness, in", "Heat Loss, Btu/hr", "Surface Temp., \u00b0F", "Payback, yr",
      "Annual Cost, $/yr", "Savings, $/yr"], STEMS, 18, True) + [
     "",
     "  Yearly emission reduction by the economic thickness:",
@@ -215,7 +219,7 @@ ENVIRONMENTAL_ENGINEER = HEADER + [
     "",
 ] + surface_block() + [
     "  Material Price:      <PipeInstallationCost/> $/lnft (pipe), <BoardInstallationCost/> $/sqft (board)",
-    "  Operating Temp.:     <Temperature/> \u00b0F",
+    "  Operating Temp.:     <Temperature/> <TemperatureUnit/>",
     "",
     columns(ENV_EDGES, ["Insulation", "Install.", "Annual", "Payback", "Savings", "Heat", "Surface"]),
     columns(ENV_EDGES, ["Thickness", "Cost", "Cost", "", "", "Flow", "Temp."]),

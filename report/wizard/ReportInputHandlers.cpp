@@ -1,7 +1,13 @@
 #include "report/wizard/ReportInputHandlers.h"
 
+#include <QDateTime>
+#include <QLocale>
+
+#include <cfloat>
+#include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,26 +15,51 @@
 #include "model/EngineError.h"
 #include "model/FuelUnits.h"
 #include "model/NumberText.h"
-#include "model/modConversion.h"
+#include "platform/Services.h"
+#include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
+#include "report/wizard/WizardFields.h"
 
 namespace lagwell {
 
 namespace {
-
-// The number a box holds. A text that is not a number empties the box, which
-// runs its change handler once more, and gives nothing.
-bool ReadNumber(platform::TextBox& box, double& value) {
-    if (TryParseNumber(box.Text(), value)) return true;
-    box.SetText("");
-    return false;
-}
 
 template <class T>
 std::shared_ptr<T> SelectedEntry(const platform::ComboBox& list, const Collection<T>& entries) {
     const int position = list.ListIndex();
     if (position < 0) return nullptr;
     return entries.Item(list.ItemData(position));
+}
+
+// A text that reads as a single-precision number; anything else (a number
+// beyond the single range included) is no number.
+bool ReadSingle(const std::string& text, double& value) {
+    if (!TryParseNumber(text, value)) return false;
+    return std::fabs(value) <= static_cast<double>(FLT_MAX);
+}
+
+// The date formats a typed project date may take: the user's own, then the
+// common numeric forms, each with or without a time of day.
+std::optional<QDateTime> ReadDate(const std::string& text) {
+    const QString typed = QString::fromStdString(text).trimmed();
+    const QLocale locale = QLocale::system();
+    const QString formats[] = {locale.dateTimeFormat(QLocale::ShortFormat),
+                               locale.dateFormat(QLocale::ShortFormat),
+                               "M/d/yyyy h:mm:ss AP",
+                               "M/d/yyyy H:mm:ss",
+                               "M/d/yyyy H:mm",
+                               "M/d/yyyy",
+                               "M/d/yy",
+                               "yyyy-MM-dd",
+                               "yyyy-MM-dd HH:mm",
+                               "d.M.yyyy"};
+    for (const QString& format : formats) {
+        const QDateTime read = locale.toDateTime(typed, format);
+        if (read.isValid()) return read;
+        const QDate date = locale.toDate(typed, format);
+        if (date.isValid()) return QDateTime(date, QTime());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -42,18 +73,108 @@ void ReportInputHandlers::Attach(std::function<CApplication&()> application, con
     w.cboReportExistingInsulationMaterials->OnClick = [this] { cboReportExistingInsulationMaterials_Click(); };
     w.cboReportJacketMaterials->OnClick = [this] { cboReportJacketMaterials_Click(); };
     w.cboReportInstallationComplexity->OnClick = [this] { cboReportInstallationComplexity_Click(); };
-    w.txtChillerWetBulbTemperature->OnChange = [this] { txtChillerWetBulbTemperature_Change(); };
-    w.txtChillerMakeUpWaterCost->OnChange = [this] { txtChillerMakeUpWaterCost_Change(); };
-    w.txtReportExistingInsulationThickness->OnChange = [this] { txtReportExistingInsulationThickness_Change(); };
     AttachFields();
 }
 
-float ReportInputHandlers::FuelPriceToEnglish(float price, int position) {
-    return FuelValuesToEnglish(position, {0.0f, price}).Price;
+void ReportInputHandlers::AttachFields() {
+    ReportWizard& w = mWizard;
+    for (const wizard::Field& field : wizard::Fields()) {
+        if (field.OnUserPage()) continue;
+        const wizard::Field* f = &field;
+        platform::TextBox* box = field.Box ? w.*field.Box : nullptr;
+        if (field.Kind == wizard::FieldKind::Text) {
+            box->OnLeave = [this, f] { TextBox_Validate(*f); };
+        } else if (field.Kind == wizard::FieldKind::Number) {
+            switch (field.Copies) {
+            case wizard::Copy::None:
+                break;
+            case wizard::Copy::OnLeave:
+                box->OnLeave = [this, f] { NumberBox_Read(*f); };
+                break;
+            case wizard::Copy::OnChange:
+                box->OnChange = [this, f] { NumberBox_Read(*f); };
+                break;
+            case wizard::Copy::OnChangeKeep:
+                box->OnChange = [this, f] { NumberBox_Change(*f); };
+                break;
+            }
+        }
+    }
+    w.txtDate->OnLeave = [this] { txtDate_Validate(); };
+    w.optHot->OnClick = [this] { optHot_Click(); };
+    w.optCold->OnClick = [this] { optHot_Click(); };
+    w.optNew->OnClick = [this] { optNew_Click(); };
+    w.optRetrofit->OnClick = [this] { optRetrofit_Click(); };
+    w.optEngineeringReport->OnClick = [this] { optEngineeringReport_Click(); };
+    w.optTablesReport->OnClick = [this] { optTablesReport_Click(); };
+    w.cboReportRegionalProductivity->OnClick = [this] { cboReportRegionalProductivity_Click(); };
+    for (int i = 0; i < ReportWizard::kCostRows; ++i) w.txtCost[i]->OnLeave = [this, i] { txtCost_Validate(i); };
 }
 
-float ReportInputHandlers::FuelHeatingValueToEnglish(float heatingValue, int position) {
-    return FuelValuesToEnglish(position, {heatingValue, 0.0f}).HeatContent;
+void ReportInputHandlers::AttachUserInformation(const UserInformationBoxes& boxes) {
+    mWizard.mUserInformation = boxes;
+    for (const wizard::Field& field : wizard::Fields()) {
+        if (!field.OnUserPage()) continue;
+        platform::TextBox* box = boxes.*field.UserBox;
+        if (!box) continue;
+        box->OnChange = [this, f = &field] { TextBox_Validate(*f); };
+    }
+}
+
+void ReportInputHandlers::TextBox_Validate(const wizard::Field& field) {
+    ReportInputs value;
+    mWizard.ReadField(value, field);
+    wizard::ApplyField(value, field, *Application().Report);
+}
+
+void ReportInputHandlers::NumberBox_Read(const wizard::Field& field) {
+    platform::TextBox& box = *(mWizard.*field.Box);
+    try {
+        double value = 0.0;
+        if (!ReadSingle(box.Text(), value)) {
+            box.SetText("");
+            return;
+        }
+        CApplication& app = Application();
+        const int fuel = mWizard.cboReportFuels->ListIndex();
+        ReportInputs inputs;
+        inputs.*field.Number = {box.Text(), field.Quantity->English(app.SI, value, fuel)};
+        wizard::ApplyField(inputs, field, *app.Report);
+    } catch (const std::exception&) {
+        // A value that converts beyond the single range is no number either.
+        box.SetText("");
+    }
+}
+
+void ReportInputHandlers::NumberBox_Change(const wizard::Field& field) {
+    platform::TextBox& box = *(mWizard.*field.Box);
+    try {
+        double value = 0.0;
+        if (!TryParseNumber(box.Text(), value)) {
+            // Emptying the box runs this handler once more, with nothing to read.
+            box.SetText("");
+            return;
+        }
+        CApplication& app = Application();
+        ReportInputs inputs;
+        inputs.*field.Number = {box.Text(), field.Quantity->English(app.SI, value)};
+        wizard::ApplyField(inputs, field, *app.Report);
+    } catch (const std::exception&) {}  // a value out of range keeps the old member
+}
+
+void ReportInputHandlers::txtDate_Validate() {
+    platform::TextBox& box = *mWizard.txtDate;
+    const std::optional<QDateTime> date = ReadDate(box.Text());
+    const QLocale locale = QLocale::system();
+    if (date) {
+        const bool timed = date->time().isValid() && date->time() != QTime(0, 0);
+        Application().Report->msDate =
+            (timed ? locale.toString(*date, QLocale::ShortFormat) : locale.toString(date->date(), QLocale::ShortFormat))
+                .toStdString();
+        return;
+    }
+    platform::MsgBox("The project date is not valid.");
+    box.SetText(locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString());
 }
 
 void ReportInputHandlers::cboReportFuels_Click() {
@@ -65,27 +186,13 @@ void ReportInputHandlers::cboReportFuels_Click() {
         const int position = w.cboReportFuels->ListIndex();
 
         w.txtReportFuelCost->SetText(FormatNumber(fuel->Cost, "0.00"));
-        w.Label4[26]->SetCaption("First Year Cost (" + fuel->CostUnits + "):");
         w.txtReportHeatingValue->SetText(FormatNumber(fuel->BTU, "#,###"));
-        w.Label4[24]->SetCaption("Heating Value (" + fuel->BTUUnits + "):");
+        w.WriteFuelCaptions(fuel.get(), position, app.SI);
         w.txtReportEfficiency->SetText(NumberText(fuel->ConversionEfficiency));
-
-        if (app.SI) {
-            static constexpr const char* kCostCaptions[] = {
-                "First Year Cost ($/Mm^3):", "First Year Cost ($/l):", "First Year Cost ($/l):",
-                "First Year Cost ($/tonne):", "First Year Cost ($/kwh):"};
-            static constexpr const char* kHeatingCaptions[] = {
-                "Heating Value (J/m^3):", "Heating Value (J/l):", "Heating Value (J/l):", "Heating Value (J/tonne):",
-                "Heating Value (J/kwh):"};
-            if (HasSIFuelUnits(position)) {
-                w.Label4[26]->SetCaption(kCostCaptions[position]);
-                w.Label4[24]->SetCaption(kHeatingCaptions[position]);
-            }
-            if (HasSIFuelUnits(position)) {
-                const FuelValues si = FuelValuesToSI(position, {fuel->BTU, fuel->Cost});
-                w.txtReportHeatingValue->SetText(FormatNumber(si.HeatContent, "scientific"));
-                if (position != fpElectricity) w.txtReportFuelCost->SetText(FormatNumber(si.Price, "0.00"));
-            }
+        if (app.SI && HasSIFuelUnits(position)) {
+            const FuelValues si = FuelValuesToSI(position, {fuel->BTU, fuel->Cost});
+            w.txtReportHeatingValue->SetText(units::FuelHeatingValue.Text(true, si.HeatContent));
+            if (position != fpElectricity) w.txtReportFuelCost->SetText(units::FuelPrice.Text(true, si.Price));
         }
 
         // The members take the boxes as shown, so they agree with what the
@@ -93,14 +200,10 @@ void ReportInputHandlers::cboReportFuels_Click() {
         CReport& report = *app.Report;
         report.mFuel = fuel;
         double value = 0.0;
-        if (TryParseNumber(w.txtReportFuelCost->Text(), value)) {
-            const float price = checked::Single(value);
-            report.msngFuelPrice = app.SI ? FuelPriceToEnglish(price, position) : price;
-        }
-        if (TryParseNumber(w.txtReportHeatingValue->Text(), value)) {
-            const float heatingValue = checked::Single(value);
-            report.msngFuelHeatingValue = app.SI ? FuelHeatingValueToEnglish(heatingValue, position) : heatingValue;
-        }
+        if (TryParseNumber(w.txtReportFuelCost->Text(), value))
+            report.msngFuelPrice = units::FuelPrice.English(app.SI, value, position);
+        if (TryParseNumber(w.txtReportHeatingValue->Text(), value))
+            report.msngFuelHeatingValue = units::FuelHeatingValue.English(app.SI, value, position);
         if (TryParseNumber(w.txtReportEfficiency->Text(), value)) report.msngFuelEfficiency = checked::Single(value);
     } catch (const std::exception&) {}  // a box the report cannot take keeps its old member
 }
@@ -135,33 +238,69 @@ void ReportInputHandlers::cboReportInstallationComplexity_Click() {
     if (position >= 0) Application().Report->mlInstallationComplexity = position + 1;
 }
 
-void ReportInputHandlers::txtChillerWetBulbTemperature_Change() {
-    try {
-        double value = 0.0;
-        if (!ReadNumber(*mWizard.txtChillerWetBulbTemperature, value)) return;
-        CApplication& app = Application();
-        app.Report->msngChillerWetBulbTemperature = app.SI ? CelsiusToFahrenheit(value) : checked::Single(value);
-    } catch (const std::exception&) {}  // a value out of range keeps the old member
+void ReportInputHandlers::optHot_Click() { Application().Report->mbIsHotSurface = mWizard.optHot->Value(); }
+
+void ReportInputHandlers::ShowExistingInsulation(bool shown) {
+    ReportWizard& w = mWizard;
+    w.Label4[wizard::FieldOf(job::ReportExistingInsulationMaterial)->Label]->SetVisible(shown);
+    w.cboReportExistingInsulationMaterials->SetVisible(shown);
+    w.Label4[wizard::FieldOf(job::ReportExistingInsulationThickness)->Label]->SetVisible(shown);
+    w.txtReportExistingInsulationThickness->SetVisible(shown);
 }
 
-void ReportInputHandlers::txtChillerMakeUpWaterCost_Change() {
-    try {
-        platform::TextBox& box = *mWizard.txtChillerMakeUpWaterCost;
-        double value = 0.0;
-        if (!ReadNumber(box, value)) return;
-        CApplication& app = Application();
-        // Per 1000 litres in SI, per 1000 gallons in the report.
-        app.Report->msngChillerMakeUpWaterCost = app.SI ? GallonsToLiters(box.Text()) : checked::Single(value);
-    } catch (const std::exception&) {}  // a value out of range keeps the old member
+void ReportInputHandlers::optNew_Click() {
+    const bool isNew = mWizard.optNew->Value();
+    Application().Report->mbIsNew = isNew;
+    if (isNew) ShowExistingInsulation(false);
 }
 
-void ReportInputHandlers::txtReportExistingInsulationThickness_Change() {
-    try {
-        double value = 0.0;
-        if (!ReadNumber(*mWizard.txtReportExistingInsulationThickness, value)) return;
-        CApplication& app = Application();
-        app.Report->msngExistingInsulationThickness = app.SI ? MillimetersToInches(value) : checked::Single(value);
-    } catch (const std::exception&) {}  // a value out of range keeps the old member
+void ReportInputHandlers::optRetrofit_Click() {
+    const bool isNew = mWizard.optNew->Value();
+    Application().Report->mbIsNew = isNew;
+    if (!isNew) ShowExistingInsulation(true);
+}
+
+void ReportInputHandlers::optEngineeringReport_Click() {
+    ReportWizard& w = mWizard;
+    const bool engineering = w.optEngineeringReport->Value();
+    Application().Report->mbIsEngineeringReport = engineering;
+    if (!engineering) return;
+    w.Label4[wizard::FieldOf(job::ReportStartingTemperature)->Label]->SetCaption("Operating Temperature:");
+    w.Label4[wizard::FieldOf(job::ReportTemperatureIncrement)->Label]->SetEnabled(false);
+    w.txtReportTemperatureIncrement->SetEnabled(false);
+}
+
+void ReportInputHandlers::optTablesReport_Click() {
+    ReportWizard& w = mWizard;
+    const bool tables = w.optTablesReport->Value();
+    Application().Report->mbIsEngineeringReport = !tables;
+    if (!tables) return;
+    const wizard::Field& start = *wizard::FieldOf(job::ReportStartingTemperature);
+    w.Label4[start.Label]->SetCaption(start.Caption(false));
+    w.Label4[wizard::FieldOf(job::ReportTemperatureIncrement)->Label]->SetEnabled(true);
+    w.txtReportTemperatureIncrement->SetEnabled(true);
+}
+
+void ReportInputHandlers::cboReportRegionalProductivity_Click() {
+    const platform::ComboBox& list = *mWizard.cboReportRegionalProductivity;
+    if (list.ListIndex() < 0) return;
+    CApplication& app = Application();
+    const std::string region = list.Text();
+    for (const auto& factor : *app.ProductivityFactors) {
+        if (factor->Region == region) {
+            app.Report->msngRegionalProductivityFactor = factor->Factor;
+            return;
+        }
+    }
+}
+
+// A thickness or cost that is not a number, or beyond the single range, is
+// 0, which makes the slot no system.
+void ReportInputHandlers::txtCost_Validate(int Index) {
+    CApplication& app = Application();
+    ReportInputs inputs;
+    inputs.CostRows[static_cast<size_t>(Index)] = mWizard.CostRowValue(Index, app.SI);
+    ApplyReportCostRow(inputs, Index, *app.Report);
 }
 
 }  // namespace lagwell

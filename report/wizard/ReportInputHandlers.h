@@ -12,6 +12,10 @@ class CApplication;
 class CReport;
 class ReportWizard;
 
+namespace wizard {
+struct Field;
+}
+
 namespace platform {
 class TextBox;
 }
@@ -42,12 +46,7 @@ public:
     void cboReportExistingInsulationMaterials_Click();
     void cboReportJacketMaterials_Click();
     void cboReportInstallationComplexity_Click();
-    void txtChillerWetBulbTemperature_Change();
-    void txtChillerMakeUpWaterCost_Change();
-    void txtReportExistingInsulationThickness_Change();
     void txtDate_Validate();
-    void txtReportFuelCost_Validate();
-    void txtReportHeatingValue_Validate();
     void optHot_Click();  // also optCold's
     void optNew_Click();
     void optRetrofit_Click();
@@ -56,17 +55,17 @@ public:
     void cboReportRegionalProductivity_Click();
     void txtCost_Validate(int Index);
 
-    // A price or heating value shown on the fuel page in SI, back in the
-    // fuel's English units, for the fuel at list position `position`.
-    static float FuelPriceToEnglish(float price, int position);
-    static float FuelHeatingValueToEnglish(float heatingValue, int position);
-
 private:
+    // The text and number boxes of the pages (report/wizard/WizardFields)
+    // share these.
     void AttachFields();
-    // The text, number and fuel boxes of the pages share these.
-    void TextBox_Validate(platform::TextBox& box, std::string CReport::*member);
-    void NumberBox_Read(platform::TextBox& box, float CReport::*member, double (*toEnglish)(double));
-    void FuelBox_Validate(platform::TextBox& box, bool price);
+    void TextBox_Validate(const wizard::Field& field);
+    // A box left or changed: a text that is no single-precision number
+    // empties the box, and so does a value its conversion cannot hold.
+    void NumberBox_Read(const wizard::Field& field);
+    // A box changed: a text that is no number empties the box; a value its
+    // conversion cannot hold leaves the report's.
+    void NumberBox_Change(const wizard::Field& field);
     void ShowExistingInsulation(bool shown);
 
     CApplication& Application() const { return mApplication(); }

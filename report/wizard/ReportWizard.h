@@ -16,10 +16,18 @@
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/TextBox.h"
+#include "report/ReportInputs.h"
 #include "report/wizard/ReportInputHandlers.h"
 #include "report/wizard/ReportWizardButtons.h"
 
 namespace lagwell {
+
+class CApplication;
+class CFuel;
+
+namespace wizard {
+struct Field;
+}
 
 enum WizardPageNumber : int {
     JobInformationPage = 11,
@@ -64,6 +72,35 @@ public:
     // Page 11 to 18; nullptr for any other number.
     QFrame* Page(int n) const;
     void ApplyLayout();
+
+    // The fields as shown (report/wizard/WizardFields), the numbers also in
+    // English units from the unit system si, with the user information
+    // page's boxes when they are attached.
+    ReportInputs Value(bool si) const;
+    // Sets every control from the value in the job file's order, running
+    // the controls' handlers as a user's entries would.
+    void SetValue(const ReportInputs& value);
+    // One field: the value's entry into its control, its control into the
+    // value.
+    void SetField(const ReportInputs& value, const wizard::Field& field);
+    void ReadField(ReportInputs& value, const wizard::Field& field) const;
+    // One row of the cost page, 0 to kCostRows - 1, as Value() reads it.
+    ReportCostRow CostRowValue(int row, bool si) const;
+
+    // The wizard's part of the switch between English and SI units. Every
+    // unit caption for the unit system, and the captions of the 26 pipe
+    // surfaces of the surface page (from start-up on, not only after a
+    // switch).
+    void WriteUnitCaptions(const CApplication& app, bool si);
+    // The fuel page's captions of the price and the heating value for the
+    // fuel at list position `position` (nullptr: none chosen); in English
+    // they name the fuel's own units.
+    void WriteFuelCaptions(const CFuel* fuel, int position, bool si);
+    // Converts the values of the boxes into `si`'s system; with write false
+    // it only reads them. A box that holds something other than a number
+    // (an empty box is fine) throws units::Refusal with the field's name,
+    // before anything is written.
+    void ConvertUnitValues(bool si, bool write);
 
     // Buttons of every page: cmdNext(i) and cmdFinish(i) are on page 11 + i;
     // cmdBack 0 to 5 on pages 11 to 16, 7 on page 17, 8 on page 18 (element 6
@@ -164,6 +201,8 @@ public:
     // Select Surfaces: element s - 1 stands for report surface s.
     platform::ControlArray<platform::CheckBox> chkSurface{"chkSurface"};
 
+    // The user information page's boxes, which the value includes.
+    UserInformationBoxes mUserInformation;
     // The handlers that copy the pages' inputs into the report object.
     ReportInputHandlers mInputHandlers{*this};
     // Next, Back, Finish and the help buttons.

@@ -15,6 +15,7 @@
 #include "model/modConversion.h"
 #include "platform/Services.h"
 #include "report/wizard/ReportWizard.h"
+#include "report/wizard/WizardFields.h"
 #include "report/wizard/frmProgress.h"
 
 namespace lagwell {
@@ -207,6 +208,12 @@ void ReportWizardButtons::cmdFinish_Click(int Index) {
         report.mParent = &app;
         report.mbIsEnvironmentalReport = mContext.CurrentCategory && mContext.CurrentCategory() == kEnvironmentCategory;
         report.mBaseMetal = app.BaseMetals->Item(1);
+        // The cost source as chosen now: the report estimates its costs
+        // itself when the estimate is chosen, whichever page this is.
+        const wizard::Field& costSource = *wizard::FieldOf(job::FEA);
+        ReportInputs chosen;
+        w.ReadField(chosen, costSource);
+        wizard::ApplyField(chosen, costSource, report);
         if (!mContext.Target || !mContext.FullReport) RaiseObjectNotSet("rchReport");
     } catch (const std::exception& e) {
         platform::MsgBox("An error occured while preparing the report.  " + FailureText(e));

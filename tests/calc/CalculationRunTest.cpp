@@ -100,11 +100,16 @@ TEST_F(CalculationTest, InputsAtFaultAreNamedAndNothingIsShown) {
          },
          "The material of Insulation Layer 2, \"Missing Material\", is not in the library.  Please choose one from "
          "the list."},
-        {"an engine failure: a material without conductivity",
+        // Every layer lies between 75 and 350 °F, where k = 0 has no solution.
+        {"a material without conductivity",
          [this] {
              SetLayers({{kNoConductivity, "1.5"}});
          },
-         "An error occurred during the calculation.  11: Division by zero"},
+         "The material of Insulation Layer 1, \"No Conductivity\", has a conductivity of 0 or less between 75 and "
+         "350 °F.  Please correct it in the library."},
+        // The fourth power of the surface temperature leaves single precision.
+        {"an engine failure: a process temperature beyond the engine", [this] { SetText("txtProcessTemp", "1e30"); },
+         "An error occurred during the calculation.  6: Overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

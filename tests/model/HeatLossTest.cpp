@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "model/CHeatLossCalculator.h"
 
@@ -359,6 +360,42 @@ TEST(Solve, PairedPointLayerIsRefitted) {
     EXPECT_NEAR(layer->A, 0.25f, 1e-4);
     EXPECT_NEAR(layer->B, 0.0004f, 1e-6);
     EXPECT_NEAR(c.calc.UnitHeatFlow, 51.6f, 0.05f);
+}
+
+// A solve fits the points once and then iterates on the fitted constants: its
+// results are those of a layer given those constants, on a pipe and on the
+// three faces of a duct alike, and the next solve fits the points anew.
+TEST(Solve, PairedPointsSolveAsTheirFittedConstants) {
+    const auto points = [](CInsulation& layer, float shift) {
+        layer.TemperaturePoints.Clear();
+        for (auto [T, k] : {std::pair{75.0f, 0.24f}, {200.0f, 0.29f}, {300.0f, 0.34f}, {400.0f, 0.41f}}) {
+            auto p = std::make_shared<CTemperaturePoint>();
+            p->Temperature = T;
+            p->Conductivity = k + shift;
+            layer.TemperaturePoints.Add(p);
+        }
+    };
+    for (const int32_t code : {sgHorizontalPipe, sgHorizontalDuct}) {
+        PipeCase paired, constants;
+        auto layer = code == sgHorizontalPipe ? paired.AddLayer(1.5f, 0, 0, 0) : paired.MakeDuct(code);
+        layer->A = layer->B = layer->C = 0.0f;
+        auto fixed = code == sgHorizontalPipe ? constants.AddLayer(1.5f) : constants.MakeDuct(code);
+        for (const float shift : {0.0f, 0.05f}) {
+            points(*layer, shift);
+            CInsulation fit;
+            points(fit, shift);
+            fit.CalculateQuadratic();
+            fixed->A = fit.A;
+            fixed->B = fit.B;
+            fixed->C = fit.C;
+            paired.calc.Solve();
+            constants.calc.Solve();
+            EXPECT_EQ(paired.calc.UnitHeatFlow, constants.calc.UnitHeatFlow) << code << " " << shift;
+            EXPECT_EQ(layer->OutsideTemp, fixed->OutsideTemp) << code << " " << shift;
+            EXPECT_EQ(layer->Conductivity, fixed->Conductivity) << code << " " << shift;
+            EXPECT_EQ(layer->A, fit.A);
+        }
+    }
 }
 
 TEST(Solve, FailuresRaiseAndLeaveOutputsAsTheyWere) {

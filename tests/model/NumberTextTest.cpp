@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <locale>
 #include <string>
@@ -129,15 +130,99 @@ TEST(FormatNumber, HalvesRoundAwayFromZeroOnTheExactValue) {
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
+// Rounding reads only the leading digits unless a value lies within rounding
+// error of a half; either way the text is the one the exact value gives.
+TEST(FormatNumber, NextToAHalfTheExactValueDecides) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* below;  // the double just below the value
+        const char* at;
+        const char* above;  // and just above it
+    };
+    const Case cases[] = {
+        {0.125, "0.00", "0.12", "0.13", "0.13"},
+        {2.5, "0", "2", "3", "3"},
+        {0.0625, "0.000", "0.062", "0.063", "0.063"},
+        {1e-20, "0", "0", "0", "0"},
+        {2251799813685248.5, "0", "2251799813685248", "2251799813685249", "2251799813685249"},
+        {1e20 + 16384, "0.0", "100000000000000000000.0", "100000000000000016384.0", "100000000000000032768.0"},
+        {9.5, "0", "9", "10", "10"},
+        {0.95, "0.0", "0.9", "0.9", "1.0"},  // 0.95 is 0.94999999999999995559
+        {1.5e-5, "scientific", "1.50E-05", "1.50E-05", "1.50E-05"},
+        {1.0125, "scientific", "1.01E+00", "1.01E+00", "1.01E+00"},
+        {1.125e10, "scientific", "1.12E+10", "1.13E+10", "1.13E+10"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatNumber(std::nextafter(c.value, 0.0), c.pattern), c.below) << c.value << " " << c.pattern;
+        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.at) << c.value << " " << c.pattern;
+        EXPECT_EQ(FormatNumber(std::nextafter(c.value, 1e300), c.pattern), c.above) << c.value << " " << c.pattern;
+        // The same digits below zero, signed unless they are all zeros.
+        const std::string at = c.at;
+        const bool zero = at.find_first_not_of("0.") == std::string::npos;
+        EXPECT_EQ(FormatNumber(-c.value, c.pattern), zero ? at : "-" + at) << c.value << " " << c.pattern;
+    }
+    // Beyond the digits read first: every digit of a large value is its own.
+    EXPECT_EQ(FormatNumber(1e30, "0.0"), "1000000000000000019884624838656.0");
+    EXPECT_EQ(FormatNumber(0.5f + 1e-7f, "0"), "1");
+    EXPECT_EQ(NumberText(0.125f), "0.125");
+    EXPECT_EQ(NumberText(1234567.5f), "1234568");
+    EXPECT_EQ(NumberText(std::nextafter(1234567.5f, 0.0f)), "1234567");
+}
+
+// Fixed patterns against the exact decimal expansion, rounded by hand.
+TEST(FormatNumber, FixedTextsAreThoseOfTheExactExpansion) {
+    const auto reference = [](double value, int decimals) {
+        char buffer[1200];
+        std::snprintf(buffer, sizeof buffer, "%.1100f", std::fabs(value));
+        std::string digits(buffer);
+        const size_t point = digits.find('.');
+        const bool up = digits[point + 1 + static_cast<size_t>(decimals)] >= '5';
+        digits.resize(point + 1 + static_cast<size_t>(decimals));
+        if (decimals == 0) digits.pop_back();
+        for (size_t i = digits.size(); up && i-- > 0;) {
+            if (digits[i] == '.') continue;
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0) digits.insert(0, 1, '1');
+        }
+        const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+        return (value < 0 && !zero ? "-" : "") + digits;
+    };
+    const char* const patterns[] = {"0", "0.0", "0.00", "0.000"};
+    unsigned seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = i % 4;
+        // Singles and doubles of every size the program shows, and exact
+        // thousandths with their neighbours.
+        const double scale = std::pow(10.0, static_cast<int>(next() % 16) - 6);
+        double value = (static_cast<double>(next() % 2000000) - 1000000.0) / 1000.0;
+        if (i % 3 == 0) value = static_cast<float>(value * scale);
+        if (i % 3 == 1) value = std::nextafter(value, (next() & 1) ? 1e300 : -1e300);
+        if (i % 3 == 2) value *= scale;
+        ASSERT_EQ(FormatNumber(value, patterns[decimals]), reference(value, decimals))
+            << std::hexfloat << value << " " << patterns[decimals];
+    }
+}
+
 TEST(FormatNumber, Scientific) {
     struct Case {
         double value;
         const char* text;
     };
     const Case cases[] = {
-        {38443612, "3.84E+07"}, {38300000, "3.83E+07"},      {123000, "1.23E+05"}, {1, "1.00E+00"},
-        {0, "0.00E+00"},        {-0.000123456, "-1.23E-04"}, {9995, "1.00E+04"},  // the exact half carries into the
-                                                                                  // exponent
+        {38443612, "3.84E+07"},
+        {38300000, "3.83E+07"},
+        {123000, "1.23E+05"},
+        {1, "1.00E+00"},
+        {0, "0.00E+00"},
+        {-0.000123456, "-1.23E-04"},
+        {9995, "1.00E+04"},  // the exact half carries into the
+                             // exponent
         {1.5e100, "1.50E+100"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, "scientific"), c.text) << c.value;

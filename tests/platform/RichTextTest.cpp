@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,13 +12,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/EngineError.h"
 #include "platform/FakeServices.h"
-#include "platform/PdfPrinter.h"
+#include "platform/Printing.h"
 #include "platform/RichTextBox.h"
 #include "platform/Rtf.h"
+#include "tests/support/PdfText.h"
 
 using namespace lagwell;
 using namespace lagwell::platform;
@@ -154,21 +160,38 @@ TEST(RichTextBox, FileFailuresCarryTheirNumbers) {
 }
 
 TEST(RichTextBox, SelPrintPrintsTheSelectionCountedInTextBytes) {
+    if (!test::HavePdfText()) GTEST_SKIP() << "pdftotext is not installed";
     FakeServices fakes;
     RichTextBox box("RichTextBox1");
     box.SetText("ab\xC2\xB0\r\ncd\r\nef");
     box.SetSelStart(6);  // "ab°" is four bytes, the line break two
     box.SetSelLength(2);
-    box.SelPrint();
+    EXPECT_TRUE(box.SelPrint());
     box.SetSelLength(1000);  // kept within the text
     EXPECT_EQ(box.SelLength(), 6);
-    box.SelPrint();
+    EXPECT_TRUE(box.SelPrint());
     box.SetSelStart(0);
-    box.SelPrint();  // nothing selected: everything
-    EXPECT_EQ(fakes.Printer.Printed, (std::vector<std::string>{"cd", "cd\nef", "ab\xC2\xB0\ncd\nef"}));
+    EXPECT_TRUE(box.SelPrint());  // nothing selected: everything
+    const std::vector<std::string>& files = fakes.PrintDialog.Files();
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(test::PdfSheets(files[0]), std::vector<std::string>{"cd"});
+    EXPECT_EQ(test::PdfSheets(files[1]), std::vector<std::string>{"cd\nef"});
+    EXPECT_EQ(test::PdfSheets(files[2]), std::vector<std::string>{"ab\xC2\xB0\ncd\nef"});
+    EXPECT_EQ(fakes.PrintDialog.Requests, (std::vector<int>{1, 1, 1}));
 
-    fakes.Printer.Fail = true;
-    EXPECT_EQ(ErrorNumber([&] { box.SelPrint(); }), 482);
+    // Cancel prints nothing; a printer that cannot start names the reason.
+    fakes.PrintDialog.Cancel = true;
+    EXPECT_FALSE(box.SelPrint());
+    EXPECT_EQ(files.size(), 3u);
+    fakes.PrintDialog.Cancel = false;
+    fakes.PrintDialog.Folder = fakes.PrintFolder.filePath("no/such/folder").toStdString();
+    try {
+        box.SelPrint();
+        ADD_FAILURE() << "no failure";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.Text(),
+                  "482: The file " + fakes.PrintDialog.Folder + "/print-4.pdf could not be opened for printing.");
+    }
     EXPECT_EQ(ErrorNumber([&] { box.SetSelStart(-1); }), 380);
 }
 
@@ -262,21 +285,45 @@ TEST(RichText, ForeignDocumentsLoadWithoutHarm) {
     }
 }
 
-TEST(PdfPrinter, EachPrintedDocumentIsAPdfFileOfItsOwn) {
-    QTemporaryDir dir;
-    PdfPrinterService printer(dir.path().toStdString());
-    Services::Install(&printer);
+// One job: a sheet per document, in order, inside the page's margins; a
+// range and copies as the dialog asks; nothing but the documents' text.
+TEST(PrintSheets, OneJobWithASheetPerDocument) {
+    if (!test::HavePdfText()) GTEST_SKIP() << "pdftotext is not installed";
+    FakeServices fakes;
     RichTextBox box("RichTextBox1");
-    box.SetText("first page\r\nsecond line\r\n");
-    box.SelPrint();
-    box.SetSelStart(12);
-    box.SetSelLength(6);
-    box.SelPrint();
-    Services::Install(static_cast<PrinterService*>(nullptr));
-    ASSERT_EQ(printer.Files().size(), 2u);
-    for (const std::string& file : printer.Files()) {
-        const QByteArray pdf = ReadBytes(QString::fromStdString(file));
-        EXPECT_TRUE(pdf.startsWith("%PDF")) << file;
-        EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1) << file;
+    box.SetText("first  sheet\r\nsecond sheet\r\nthird sheet\r\n");
+    const std::vector<std::pair<int32_t, int32_t>> parts{{0, 12}, {14, 12}, {28, 11}};
+    EXPECT_TRUE(box.PrintSheets(parts));
+    fakes.PrintDialog.Pages = std::make_pair(2, 3);
+    fakes.PrintDialog.Copies = 2;
+    EXPECT_TRUE(box.PrintSheets(parts));
+    EXPECT_EQ(fakes.PrintDialog.Requests, (std::vector<int>{3, 3}));
+    ASSERT_EQ(fakes.PrintDialog.Files().size(), 2u);
+    EXPECT_EQ(test::PdfSheets(fakes.PrintDialog.Files()[0]),
+              (std::vector<std::string>{"first sheet", "second sheet", "third sheet"}));
+    EXPECT_EQ(test::PdfSheets(fakes.PrintDialog.Files()[1]),
+              (std::vector<std::string>{"second sheet", "third sheet", "second sheet", "third sheet"}));
+}
+
+// 84 columns of 10 pt Courier New fit Letter and A4 at full size; a longer
+// line or more lines than a sheet holds make the sheet smaller, never wrapped.
+TEST(PrintSheets, TheReportPageHoldsEightyFourColumnsOnLetterAndA4) {
+    const auto sheet = [](const std::string& line, int lines) {
+        auto doc = std::make_unique<QTextDocument>();
+        std::string text;
+        for (int i = 0; i < lines; ++i) text += line + "\r\n";
+        RtfToDocument(PlainTextToRtf(QString::fromStdString(text)), *doc);
+        return doc;
+    };
+    for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(paper));
+        printer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+        EXPECT_EQ(SheetScale(*sheet(std::string(84, 'x'), 60), printer), 1.0) << paper;
+        const double wide = SheetScale(*sheet(std::string(120, 'x'), 1), printer);
+        EXPECT_LT(wide, 0.8) << paper;
+        EXPECT_GT(wide, 0.6) << paper;
+        EXPECT_LT(SheetScale(*sheet("x", 200), printer), 0.5) << paper;
     }
 }

@@ -141,6 +141,55 @@ TEST(PaybackTest, NoYearlySavingNeverPaysBack) {
     EXPECT_DOUBLE_EQ(Payback(noFuelCost, 100.0, 0.0, 0.0, 100.0), 0.1);
 }
 
+TEST(PaybackTest, ColdServiceSavesFuelOverTheCop) {
+    // The chiller's fuel for the 100 Btu/hr is a COP-th of the heating fuel:
+    // $10 / COP a year against $20.
+    struct Case {
+        double i;
+        double cop;
+        double years;
+    };
+    const Case cases[] = {
+        {0.0, 3.0, 6.0},  // simple: 20 / (10 / 3)
+        {0.0, 1.0, 2.0},
+        // 50 (1 - 1.1^-n) = 20 at n = ln(1 / 0.6) / ln 1.1
+        {0.10, 2.0, std::log(1.0 / 0.6) / std::log(1.1)},
+    };
+    for (const Case& c : cases) {
+        Parameters p = Plain();
+        p.i = c.i;
+        p.Hot = false;
+        p.COP = c.cop;
+        EXPECT_NEAR(Payback(p, -100.0, 0.0, 20.0, 0.0), c.years, c.years * 0.005) << c.i << " " << c.cop;
+        p.Hot = true;
+        const double hot = c.i == 0.0 ? 2.0 : 2.3412;
+        EXPECT_NEAR(Payback(p, 100.0, 0.0, 20.0, 0.0), hot, hot * 0.005) << c.i;
+    }
+}
+
+TEST(PaybackTest, ADiscountedSavingThatNeverCatchesUpIsTheCap) {
+    // At 10 % the $10 a year is worth at most 100 (1 - 1.1^-30) = $94.27
+    // within three insulation lives of 10 years. $90 pays back at
+    // n = ln 10 / ln 1.1 = 24.16; $95 never does, though its simple payback is
+    // 9.5 years, and it must not read as the quicker one.
+    Parameters p = Plain();
+    p.i = 0.10;
+    struct Case {
+        double cost;
+        double years;
+    };
+    const Case cases[] = {{90.0, std::log(10.0) / std::log(1.1)}, {95.0, 25.0}, {200.0, 25.0}};
+    for (const Case& c : cases) EXPECT_NEAR(Payback(p, 100.0, 0.0, c.cost, 0.0), c.years, c.years * 0.005) << c.cost;
+    // The same for cold service, where the saving is over the COP.
+    p.Hot = false;
+    p.COP = 2.0;
+    EXPECT_DOUBLE_EQ(Payback(p, -100.0, 0.0, 48.0, 0.0), 25.0);  // worth at most $47.13
+    // Ahead from the start (the plant capacity it avoids pays for it): 0.
+    p.Hot = true;
+    p.P = 0.5;  // $50 of plant for 100 Btu/hr
+    EXPECT_DOUBLE_EQ(Payback(p, 100.0, 0.0, 40.0, 0.0), 0.0);
+}
+
 TEST(SavingsTest, SizeOfTheReduction) {
     // 50 Btu/hr less over 8000 h at 1e-5 $/Btu, efficiency 80 %: $5 a year.
     Parameters p = Plain();

@@ -237,6 +237,70 @@ TEST_F(ReportAnalysisTest, ColdServiceSavingsAreNotZero) {
     EXPECT_GT(r.Savings(1, 1, s), 0.0f);
 }
 
+// No tax, maintenance or plant capacity cost: the payback of a system against
+// the bare pipe is its installed cost over the fuel it saves, worked from the
+// report's own heat flows.
+class PaybackOfTheReportTest : public ReportAnalysisTest {
+protected:
+    PaybackOfTheReportTest() {
+        CReport& r = Report();
+        r.msngTaxRate = 0.0f;
+        r.msngInsulationMaintenancePercent = 0.0f;
+        r.msngFuelMaintenancePercent = 0.0f;
+        r.msngInvestmentRate = 0.0f;
+        r.mlInstallationComplexity = 4;  // factor 1
+        r.mbIsEngineeringReport = true;
+    }
+    // Dollars of fuel a year that 1 in on NPS 2 saves against the bare pipe.
+    double YearlyFuelSaving() {
+        SetCost(kSurface, 1, 1.0f, 1.0f);
+        Report().PerformAnalysis(Only({kSurface}), progress);
+        const double dQ = std::fabs(Report().HeatFlow(0, kSurface) - Report().HeatFlow(1, kSurface));
+        return dQ * Report().UnitFuelCostValue() * 8000.0 / 0.8;
+    }
+    static constexpr int kSurface = 6;
+};
+
+TEST_F(PaybackOfTheReportTest, ColdServiceDividesTheFuelSavingByTheCop) {
+    CReport& r = Report();
+    r.msngInterestRate = 0.0f;
+    r.msngAnnualInflation = 0.0f;
+    struct Case {
+        bool hot;
+        float cop;
+    };
+    for (const Case& c : {Case{true, 3.0f}, Case{false, 1.0f}, Case{false, 3.0f}, Case{false, 4.5f}}) {
+        r.mbIsHotSurface = c.hot;
+        r.msngChillerCoefficientOfPerformance = c.cop;
+        r.msngStartingTemp = c.hot ? 350.0f : 40.0f;
+        const double S = YearlyFuelSaving() / (c.hot ? 1.0 : c.cop);
+        const double cost = 5.0 * S;  // five years of the saving
+        SetCost(kSurface, 1, 1.0f, static_cast<float>(cost));
+        r.PerformAnalysis(Only({kSurface}), progress);
+        EXPECT_NEAR(r.Payback(1, kSurface), 5.0, 1e-4) << c.hot << " " << c.cop;
+    }
+}
+
+TEST_F(PaybackOfTheReportTest, ARowThatNeverPaysBackWithinThreeLivesIsTheCap) {
+    // At 8 % with fuel escalating at 4 %, a dollar a year is worth at most
+    // 26 (1 - (1.04 / 1.08)^45) = 21.24 dollars over three insulation lives
+    // of 15 years. 20 years of the saving is earned back at
+    // n = ln(1 - 20 / 26) / ln(1.04 / 1.08) = 38.85; 22 years of it never is,
+    // though its simple payback would read 22.
+    const double S = YearlyFuelSaving();
+    const double never = 1.0 - 20.0 / 26.0;
+    struct Case {
+        int slot;
+        double years_of_saving;
+        double payback;
+    };
+    const Case cases[] = {{1, 20.0, std::log(never) / std::log(1.04 / 1.08)}, {2, 22.0, 25.0}, {3, 60.0, 25.0}};
+    for (const Case& c : cases) SetCost(kSurface, c.slot, 1.0f, static_cast<float>(c.years_of_saving * S));
+    Report().PerformAnalysis(Only({kSurface}), progress);
+    for (const Case& c : cases)
+        EXPECT_NEAR(Report().Payback(c.slot, kSurface), c.payback, c.payback * 0.005) << c.years_of_saving;
+}
+
 TEST_F(ReportAnalysisTest, ZeroDivisorsFailTheAnalysis) {
     SetCost(6, 1, 1.0f, 6.0f);
     struct Case {
@@ -310,6 +374,44 @@ TEST_F(CreateReportTest, AFailedReportLeavesTheOldFileAndSaysWhy) {
     std::string text;
     std::getline(in, text);
     EXPECT_EQ(text, "old report");
+}
+
+TEST_F(CreateReportTest, EstimatedCostsAreEstimatedForTheReportAndTypedOnesKept) {
+    std::filesystem::copy_file(LAGWELL_SOURCE_DIR "/data/FEAratio.dta", folder / "FEAratio.dta");
+    CReport& r = Report();
+    SetCost(6, 1, 1.0f, 6.0f);
+    EXPECT_TRUE(r.CreateReport(target, full, Only({6}), recording));
+    EXPECT_FLOAT_EQ(r.CostData->GetCostData(6, 1)->Cost, 6.0f);
+    EXPECT_EQ(r.CostData->GetCostData(6, 2)->Cost, 0.0f);
+
+    // A report made straight from an empty grid: the estimate fills it first.
+    r.CostData->ClearCostData();
+    r.mbFEAMethod = true;
+    EXPECT_TRUE(r.CreateReport(target, full, Only({6, 27}), recording));
+    EXPECT_TRUE(services.Messages.Shown.empty());
+    for (int s : {6, 27}) {
+        EXPECT_GT(r.CostData->GetCostData(s, 1)->Cost, 0.0f) << s;
+        EXPECT_GT(r.Result(1, 1, s), 0.0f) << s;  // an economic thickness, not the bare surface
+    }
+}
+
+TEST_F(CreateReportTest, AnEstimateThatCannotRunStopsTheReport) {
+    Report().mbFEAMethod = true;
+    // No cost data file: its own message, once.
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    EXPECT_EQ(services.Messages.Shown,
+              std::vector<std::string>{"File FEAratio.dta cannot be found in the Lagwell program directory."});
+    EXPECT_FALSE(std::filesystem::exists(Report().msPath));
+    EXPECT_TRUE(recording.Events.empty());
+
+    // A damaged one: the report says which step failed.
+    services.Messages.Shown.clear();
+    std::ofstream(folder / "FEAratio.dta") << "0.5, one\r\n";
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    ASSERT_EQ(services.Messages.Shown.size(), 1u);
+    EXPECT_EQ(services.Messages.Shown[0].rfind("An error occured while estimating the installed costs.  ", 0), 0u)
+        << services.Messages.Shown[0];
+    EXPECT_FALSE(std::filesystem::exists(Report().msPath));
 }
 
 TEST_F(CreateReportTest, AnUnwritablePathIsAFailure) {

@@ -17,6 +17,7 @@
 #include "model/EngineError.h"
 #include "model/LayerRows.h"
 #include "model/NumberText.h"
+#include "model/UnitTexts.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
 #include "ui/input/InsulationThicknessPage.h"
@@ -25,31 +26,10 @@ namespace lagwell {
 
 namespace {
 
-using TextConversion = float (*)(std::string_view);
-struct Quantity {
-    TextConversion ToSI;
-    TextConversion ToEnglish;
-};
-constexpr Quantity kTemperature{FahrenheitToCelsius, CelsiusToFahrenheit};
-constexpr Quantity kLength{InchesToMillimeters, MillimetersToInches};
-constexpr Quantity kSpeed{MphToMetersPerSecond, MetersPerSecondToMph};
-constexpr Quantity kHeatFlux{BtuPerHourSquareFootToWattsPerSquareMeter, WattsPerSquareMeterToBtuPerHourSquareFoot};
-
-using Converter = std::function<std::string(const std::string&)>;
-
-// A text that is not a number converts to 0 through these functions.
-Converter Through(const Quantity& quantity, bool si, const char* pattern) {
-    const TextConversion convert = si ? quantity.ToSI : quantity.ToEnglish;
-    return [convert, pattern](const std::string& text) { return FormatNumber(convert(text), pattern); };
-}
-
-struct NotANumber : std::exception {};
-
-// A field that stopped the switch, named as its page names it.
-struct Refusal : std::exception {
-    explicit Refusal(std::string field) : Field(std::move(field)) {}
-    std::string Field;
-};
+using units::Converter;
+using units::PlainSingle;
+using units::Refusal;
+using units::Through;
 
 std::string RefusalMessage(const std::string& field) {
     return "Please enter a number for " + field + " before changing the units.";
@@ -75,32 +55,10 @@ std::string FieldName(const QObject& box) {
     return name;
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
-// A field read as a plain number. An empty one has nothing to convert and
-// stays as it is; any other text that is not a number stops the switch.
-std::optional<double> PlainNumber(const std::string& text) {
-    if (IsBlank(text)) return std::nullopt;
-    double value = 0.0;
-    if (!TryParseNumber(text, value)) throw NotANumber{};
-    return value;
-}
-
-Converter PlainSingle(std::function<std::string(float)> convert) {
-    return [convert = std::move(convert)](const std::string& text) {
-        const std::optional<double> value = PlainNumber(text);
-        return value ? convert(checked::Single(*value)) : text;
-    };
-}
-
 std::string Thickness(const std::string& text, bool si) {
     if (text.empty()) return text;
-    if (si) {
-        return text == DefaultFixedThickness(false) ? DefaultFixedThickness(true)
-                                                    : FormatNumber(InchesToMillimeters(text), "0.00");
-    }
-    return text == DefaultFixedThickness(true) ? DefaultFixedThickness(false)
-                                               : FormatNumber(MillimetersToInches(text), "0.00");
+    if (text == DefaultFixedThickness(!si)) return DefaultFixedThickness(si);
+    return Through(units::LayerThickness, si)(text);
 }
 
 }  // namespace
@@ -141,15 +99,15 @@ void UnitSwitch::SetMenuChecks(bool si) {
 void UnitSwitch::WriteCaptions(bool si) {
     InsulationThicknessPage& p = *mContext.InputPage;
 
-    const char* temperature = si ? "°C" : "°F";
-    const char* length = si ? "mm" : "in";
+    const char* temperature = units::Temperature.Unit(si);
+    const char* length = units::Length.Unit(si);
     p.lblProcessTemp[1]->SetCaption(temperature);
     p.lblAmbientTemp[1]->SetCaption(temperature);
     p.lblDuctWidth[1]->SetCaption(length);
     p.lblDuctDepth[1]->SetCaption(length);
-    p.lblWindSpeed[1]->SetCaption(si ? "m/s" : "mph");
+    p.lblWindSpeed[1]->SetCaption(units::WindSpeed.Unit(si));
     p.lblMaxSurfaceTemp[1]->SetCaption(temperature);
-    p.lblHeatFlowLimit[1]->SetCaption(si ? "W/m^2" : "BTU/hr/ft^2");
+    p.lblHeatFlowLimit[1]->SetCaption(units::HeatFlowPerArea.Unit(si));
     p.lblWetBulbTemperature[1]->SetCaption(temperature);
     p.lblDewPoint[1]->SetCaption(temperature);
 
@@ -202,16 +160,16 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
         if (write) box->SetText(text);
     };
 
-    const Converter temperature = Through(kTemperature, si, "0.0");
-    const Converter length = Through(kLength, si, "0.0");
-    const Converter speed = Through(kSpeed, si, "0.0");
+    const Converter temperature = Through(units::Temperature, si);
+    const Converter length = Through(units::Length, si);
+    const Converter speed = Through(units::WindSpeed, si);
     convert(p.txtProcessTemp, temperature);
     convert(p.txtAmbientTemp, temperature);
     convert(p.txtDuctWidth, length);
     convert(p.txtDuctDepth, length);
     convert(p.txtWindSpeed, speed);
     convert(p.txtMaxSurfaceTemp, temperature);
-    convert(p.txtHeatFlowLimit, Through(kHeatFlux, si, "0.000"));
+    convert(p.txtHeatFlowLimit, Through(units::HeatFlowPerArea, si));
     convert(p.txtWetBulbTemperature, temperature);
     convert(p.txtDewPoint, temperature);
 
@@ -228,31 +186,20 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
         if (write) grid.SetTextMatrix(r, lgcThickness, text);
     }
 
-    auto fuelHeat = [si](int position, float heat) {
-        return si ? FuelValuesToSI(position, {heat, 0.0f}).HeatContent
-                  : FuelValuesToEnglish(position, {heat, 0.0f}).HeatContent;
-    };
-    auto fuelPrice = [si](int position, float cost) {
-        return si ? FuelValuesToSI(position, {0.0f, cost}).Price : FuelValuesToEnglish(position, {0.0f, cost}).Price;
-    };
-
     const int inputFuel = p.cboFuelType->ListIndex();
     if (HasSIFuelUnits(inputFuel)) {
         convert(p.txtHeatContent, PlainSingle([=](float heat) {
-                    float converted = fuelHeat(inputFuel, heat);
+                    float converted = units::FuelHeatingValue.Into(si, heat, inputFuel);
                     return NumberText(RoundSignificant(converted));
                 }));
         if (inputFuel != fpElectricity)
-            convert(p.txtFuelCost,
-                    PlainSingle([=](float cost) { return FormatNumber(fuelPrice(inputFuel, cost), "0.00"); }));
+            convert(p.txtFuelCost, PlainSingle([=](float cost) {
+                        return units::FuelPrice.Text(si, units::FuelPrice.Into(si, cost, inputFuel));
+                    }));
     }
 
-    try {
-        if (mContext.ConvertReportValues) mContext.ConvertReportValues(si, write);
-    } catch (const std::invalid_argument& field) {
-        if (write) throw;
-        throw Refusal(field.what());
-    }
+    // The wizard names its own fields in a refusal.
+    if (mContext.ConvertReportValues) mContext.ConvertReportValues(si, write);
 }
 
 }  // namespace lagwell

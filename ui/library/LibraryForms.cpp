@@ -6,11 +6,16 @@
 #include <set>
 #include <vector>
 
+#include "model/FieldMessages.h"
 #include "model/NumberText.h"
 
 namespace lagwell::library {
 
+using namespace messages;
+
 namespace {
+
+constexpr double kMostPercent = 100.0;
 
 // The value of a box, when it holds a number a single-precision field can
 // take; otherwise the field keeps its value.
@@ -19,8 +24,6 @@ std::optional<float> NumberIn(const std::string& text) {
     if (!TryParseNumber(text, value) || std::fabs(value) > FLT_MAX) return std::nullopt;
     return static_cast<float>(value);
 }
-
-float NumberOr(const std::string& text, float old) { return NumberIn(text).value_or(old); }
 
 int ActivePosition(bool active) { return active ? kActiveTrue : kActiveFalse; }
 
@@ -78,16 +81,44 @@ InsulationForm LoadInsulation(const CInsulation& material) {
     return form;
 }
 
+std::string TempField(int row) { return "the Temp (°F) of row " + std::to_string(row); }
+std::string ConductivityField(int row) { return "the Conductivity of row " + std::to_string(row); }
+std::string PollutantAmountField(const std::string& name) { return "the Lbs / 10^6 Btu of " + name; }
+
+std::string ConstantsRangeMessage(const std::string& minTemp, const std::string& maxTemp) {
+    return "Please enter constants A, B and C that give a conductivity greater than 0 from " + minTemp + " to " +
+           maxTemp + " °F.";
+}
+
+std::string MaxBelowMinMessage() {
+    return std::string("Please enter a ") + kMaxTempField + " no lower than the " + kMinTempField + ".";
+}
+
 std::string ApplyInsulation(const InsulationForm& form, CInsulation& material) {
+    const std::optional<float> maxTemp = NumberIn(form.MaxTemp);
+    if (!maxTemp) return NumberWanted(kMaxTempField);
+    const std::optional<float> minTemp = NumberIn(form.MinTemp);
+    if (!minTemp) return NumberWanted(kMinTempField);
+    if (*maxTemp < static_cast<float>(kAbsoluteZeroF)) return AtLeastWanted(kMaxTempField, kAbsoluteZeroFText);
+    if (*minTemp < static_cast<float>(kAbsoluteZeroF)) return AtLeastWanted(kMinTempField, kAbsoluteZeroFText);
+    if (*maxTemp < *minTemp) return MaxBelowMinMessage();
+
+    std::vector<std::shared_ptr<CTemperaturePoint>> points;
+    float a = 0, b = 0, c = 0;
     if (form.PairedData) {
-        std::vector<std::shared_ptr<CTemperaturePoint>> points;
+        // A row with either box filled is a point; both must hold numbers.
         for (int i = 0; i < InsulationForm::kRows; ++i) {
             const auto row = static_cast<size_t>(i);
-            if (form.Temp[row].empty() || form.Conductivity[row].empty()) continue;
+            if (form.Temp[row].empty() && form.Conductivity[row].empty()) continue;
+            const std::optional<float> temperature = NumberIn(form.Temp[row]);
+            if (!temperature) return NumberWanted(TempField(i + 1));
+            const std::optional<float> conductivity = NumberIn(form.Conductivity[row]);
+            if (!conductivity) return NumberWanted(ConductivityField(i + 1));
+            if (!(*conductivity > 0)) return PositiveWanted(ConductivityField(i + 1));
             auto point = std::make_shared<CTemperaturePoint>();
             point->Row = i + 1;
-            point->Temperature = NumberOr(form.Temp[row], 0);
-            point->Conductivity = NumberOr(form.Conductivity[row], 0);
+            point->Temperature = *temperature;
+            point->Conductivity = *conductivity;
             points.push_back(point);
         }
         // The points the rows could not show stay as they were.
@@ -100,23 +131,27 @@ std::string ApplyInsulation(const InsulationForm& form, CInsulation& material) {
         std::set<float> temperatures;
         for (const auto& point : points) temperatures.insert(point->Temperature);
         if (temperatures.size() < 3) return kTooFewPairsMessage;
-
-        material.A = material.B = material.C = 0;
-        material.TemperaturePoints.Clear();
-        for (const auto& point : points) material.TemperaturePoints.Add(point);
     } else {
-        const float a = NumberOr(form.A, material.A);
-        const float b = NumberOr(form.B, material.B);
-        const float c = NumberOr(form.C, material.C);
+        const std::pair<const std::string*, float*> constants[] = {{&form.A, &a}, {&form.B, &b}, {&form.C, &c}};
+        const char* names[] = {"A", "B", "C"};
+        for (size_t i = 0; i < 3; ++i) {
+            const std::optional<float> value = NumberIn(*constants[i].first);
+            if (!value) return NumberWanted(names[i]);
+            *constants[i].second = *value;
+        }
         if (a == 0 && b == 0 && c == 0) return kZeroConstantsMessage;
-        material.A = a;
-        material.B = b;
-        material.C = c;
-        material.TemperaturePoints.Clear();
+        if (!ConductivityPositiveBetween(a, b, c, *minTemp, *maxTemp))
+            return ConstantsRangeMessage(NumberText(*minTemp), NumberText(*maxTemp));
     }
+
+    material.A = a;
+    material.B = b;
+    material.C = c;
+    material.TemperaturePoints.Clear();
+    for (const auto& point : points) material.TemperaturePoints.Add(point);
     material.Name = form.Name;
-    material.MaxTemp = NumberOr(form.MaxTemp, material.MaxTemp);
-    material.MinTemp = NumberOr(form.MinTemp, material.MinTemp);
+    material.MaxTemp = *maxTemp;
+    material.MinTemp = *minTemp;
     material.Active = form.Active == kActiveTrue;
     if (form.GenericMaterial >= 0) material.InsulationType = form.GenericMaterial + 1;
     return {};
@@ -145,22 +180,41 @@ FuelForm LoadFuel(const CFuel& fuel) {
     return form;
 }
 
+std::string EfficiencyFault(const std::string& text) {
+    const std::optional<float> efficiency = NumberIn(text);
+    if (!efficiency) return NumberWanted(kEfficiencyField);
+    if (!(*efficiency > 0)) return PositiveWanted(kEfficiencyField);
+    if (*efficiency > kMostPercent) return AtMostWanted(kEfficiencyField, "100");
+    return {};
+}
+
 std::string ApplyFuel(const FuelForm& form, CFuel& fuel) {
-    // The cost of energy divides by both.
-    const float cost = NumberOr(form.Cost, fuel.Cost);
-    const float btu = NumberOr(form.BTU, fuel.BTU);
-    if (cost == 0) return kZeroCostMessage;
-    if (btu == 0) return kZeroHeatContentMessage;
+    // The cost of energy divides by the heat content and the efficiency.
+    const std::optional<float> cost = NumberIn(form.Cost);
+    if (!cost) return NumberWanted(kCostField);
+    if (!(*cost > 0)) return PositiveWanted(kCostField);
+    const std::optional<float> btu = NumberIn(form.BTU);
+    if (!btu) return NumberWanted(kBTUField);
+    if (!(*btu > 0)) return PositiveWanted(kBTUField);
+    const std::optional<float> factor = form.Locked ? fuel.UnitCostFactor : NumberIn(form.UnitCostFactor);
+    if (!factor) return NumberWanted(kUnitCostFactorField);
+    if (std::string fault = EfficiencyFault(form.Efficiency); !fault.empty()) return fault;
+    const float efficiency = *NumberIn(form.Efficiency);
+    for (int i = 0; i < FuelForm::kRows; ++i) {
+        const auto row = static_cast<size_t>(i);
+        if (!form.PollutantName[row].empty() && !NumberIn(form.PollutantAmount[row]))
+            return NumberWanted(PollutantAmountField(form.PollutantName[row]));
+    }
 
     fuel.Active = form.Active == kActiveTrue;
-    fuel.Cost = cost;
+    fuel.Cost = *cost;
     fuel.CostUnits = form.CostUnits;
-    fuel.BTU = btu;
-    fuel.ConversionEfficiency = NumberOr(form.Efficiency, fuel.ConversionEfficiency);
+    fuel.BTU = *btu;
+    fuel.ConversionEfficiency = efficiency;
     if (!form.Locked) {
         fuel.Name = form.Name;
         fuel.BTUUnits = form.BTUUnits;
-        fuel.UnitCostFactor = NumberOr(form.UnitCostFactor, fuel.UnitCostFactor);
+        fuel.UnitCostFactor = *factor;
     }
 
     std::vector<std::shared_ptr<CPollutant>> pollutants;
@@ -189,11 +243,11 @@ EmittanceForm LoadEmittance(const T& entry) {
 
 template <class T>
 std::string ApplyEmittance(const EmittanceForm& form, T& entry) {
-    const float emittance = NumberOr(form.Emittance, entry.Emittance);
-    if (!(emittance >= 0 && emittance <= 1)) return kEmittanceRangeMessage;
+    const std::optional<float> emittance = NumberIn(form.Emittance);
+    if (!emittance || !(*emittance >= 0 && *emittance <= 1)) return RangeWanted(kEmittanceField, "0", "1");
     entry.Name = form.Name;
     entry.Active = form.Active == kActiveTrue;
-    entry.Emittance = emittance;
+    entry.Emittance = *emittance;
     return {};
 }
 

@@ -22,9 +22,23 @@ inline constexpr const char* kTooFewPairsMessage =
     "Please enter at least 3 pairs of mean temperature and conductivity, each at a different temperature.";
 inline constexpr const char* kZeroConstantsMessage =
     "Please enter the constants of the conductivity equation; A, B and C may not all be 0.";
-inline constexpr const char* kZeroCostMessage = "Please enter a cost other than 0.";
-inline constexpr const char* kZeroHeatContentMessage = "Please enter a BTU other than 0.";
-inline constexpr const char* kEmittanceRangeMessage = "Please enter an emittance from 0 to 1.";
+
+// The fields as the refusals name them.
+inline constexpr const char* kMaxTempField = "Max. Temp (°F)";
+inline constexpr const char* kMinTempField = "Min. Temp (°F)";
+inline constexpr const char* kCostField = "Cost";
+inline constexpr const char* kBTUField = "BTU";
+inline constexpr const char* kUnitCostFactorField = "Unit Cost Factor";
+inline constexpr const char* kEfficiencyField = "Efficiency (%)";
+inline constexpr const char* kEmittanceField = "Emittance";
+std::string TempField(int row);          // box row 1 to 10
+std::string ConductivityField(int row);  // box row 1 to 10
+std::string PollutantAmountField(const std::string& name);
+
+// A polynomial whose conductivity is 0 or less somewhere between the
+// material's limits.
+std::string ConstantsRangeMessage(const std::string& minTemp, const std::string& maxTemp);
+std::string MaxBelowMinMessage();
 
 struct InsulationForm {
     static constexpr int kRows = 10;
@@ -48,7 +62,10 @@ struct InsulationForm {
 // when that row is free, else the first free row, so none is hidden.
 InsulationForm LoadInsulation(const CInsulation& material);
 // Writes the form into the material and returns an empty text, or refuses
-// with the message to show and leaves the material as it was.
+// with the message to show and leaves the material as it was: every number
+// the form uses must be a number, the limits no lower than absolute zero and
+// in order, each point's conductivity and the polynomial's conductivity over
+// the limits greater than 0.
 std::string ApplyInsulation(const InsulationForm& form, CInsulation& material);
 
 struct FuelForm {
@@ -72,6 +89,11 @@ struct FuelForm {
 };
 
 FuelForm LoadFuel(const CFuel& fuel);
+// The refusal of an efficiency text, empty when it is from 0 (excluded) to 100.
+std::string EfficiencyFault(const std::string& text);
+// Refuses a cost or BTU that is no number or 0 or less, a unit cost factor
+// that is no number, an efficiency outside 0 to 100 (0 excluded) and a named
+// pollutant without a number.
 std::string ApplyFuel(const FuelForm& form, CFuel& fuel);
 
 struct EmittanceForm {
@@ -82,6 +104,7 @@ struct EmittanceForm {
 
 template <class T>
 EmittanceForm LoadEmittance(const T& entry);
+// Refuses an emittance that is no number or outside 0 to 1.
 template <class T>
 std::string ApplyEmittance(const EmittanceForm& form, T& entry);
 

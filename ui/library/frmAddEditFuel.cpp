@@ -150,6 +150,14 @@ void frmAddEditFuel::SetForm(const FuelForm& form) {
     txtEfficiency->SetText(form.Efficiency);
 }
 
-std::string frmAddEditFuel::ApplyToEntry() { return ApplyFuel(Form(), *mTempFuel); }
+std::string frmAddEditFuel::ApplyToEntry() {
+    // The efficiency box is hidden; one that refuses is shown so it can be
+    // mended.
+    if (!EfficiencyFault(txtEfficiency->Text()).empty()) {
+        lblEfficiency->SetVisible(true);
+        txtEfficiency->SetVisible(true);
+    }
+    return ApplyFuel(Form(), *mTempFuel);
+}
 
 }  // namespace lagwell

@@ -41,8 +41,10 @@ QPixmap Logo() {
 }  // namespace
 
 std::string frmAbout::VersionLine() {
-    return "Version " + std::to_string(LAGWELL_VERSION_MAJOR) + "." + std::to_string(LAGWELL_VERSION_MINOR) +
-           " (32-bit) Build " + std::to_string(LAGWELL_BUILD_NUMBER);
+    // The word size the program was built for, not a fixed text.
+    constexpr size_t kWordBits = sizeof(void*) * 8;
+    return "Version " + std::to_string(LAGWELL_VERSION_MAJOR) + "." + std::to_string(LAGWELL_VERSION_MINOR) + " (" +
+           std::to_string(kWordBits) + "-bit) Build " + std::to_string(LAGWELL_BUILD_NUMBER);
 }
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {

@@ -16,7 +16,7 @@ class frmAbout : public QDialog {
 public:
     explicit frmAbout(QWidget* parent = nullptr);
 
-    // "Version 4.0 (32-bit) Build 1".
+    // "Version 4.0 (64-bit) Build 1" in a 64-bit build.
     static std::string VersionLine();
 
     platform::PictureBox* Picture1;

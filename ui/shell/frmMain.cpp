@@ -17,7 +17,6 @@
 #include "platform/Services.h"
 #include "report/frmViewReport.h"
 #include "report/wizard/ReportWizard.h"
-#include "report/wizard/WizardUnits.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/input/LayerGrid.h"
 #include "ui/input/UnitSwitch.h"
@@ -309,8 +308,8 @@ void frmMain::CreatePages() {
                                                      *mBaseMetalsPage, std::move(editing));
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
                             mInputPage,
-                            [this](bool si) { wizard::WriteUnitCaptions(*mReportWizard, *mcApplication(), si); },
-                            [this](bool si, bool write) { wizard::ConvertUnitValues(*mReportWizard, si, write); },
+                            [this](bool si) { mReportWizard->WriteUnitCaptions(*mcApplication(), si); },
+                            [this](bool si, bool write) { mReportWizard->ConvertUnitValues(si, write); },
                             [this] { LoadPipeSizes(); },
                             mnuUnitsEnglish,
                             mnuUnitsSI};
@@ -392,7 +391,7 @@ void frmMain::Form_Load() {
 
         LoadDropdowns();
         // The surface page's pipe sizes come with the unit system, from the start.
-        wizard::WriteUnitCaptions(*mReportWizard, *mcApplication(), mcApplication()->SI);
+        mReportWizard->WriteUnitCaptions(*mcApplication(), mcApplication()->SI);
         // The humidity boxes the entered one derives must agree with it from the
         // start: they are read-only, so the user could not mend them.
         mInputPage->UpdatePsychrometrics();

@@ -248,6 +248,8 @@ private:
     std::map<const platform::ComboBox*, ListedEntries> mListedEntries;
     bool mbLoaded = false;
     bool mbThicknessTableRunning = false;
+    // Where File > Export Report last saved, for the next proposal.
+    std::string msLastReportPath;
 };
 
 }  // namespace lagwell

@@ -10,17 +10,17 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "app/CApplication.h"
 #include "app/InsulationPageValue.h"
 #include "model/EngineError.h"
 #include "model/LayerRows.h"
 #include "model/NumberText.h"
-#include "model/modConversion.h"
 #include "platform/PlatformError.h"
 #include "platform/Services.h"
+#include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
+#include "report/wizard/WizardFields.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/library/UserInformationPage.h"
 #include "ui/shell/frmMain.h"
@@ -30,8 +30,6 @@ namespace lagwell {
 namespace {
 
 using job::Element;
-using job::Form;
-using job::kElements;
 
 constexpr const char* kJobFilter = "Lagwell File (*.lgw) | *.lgw";
 constexpr const char* kJobExtension = ".lgw";
@@ -40,177 +38,49 @@ constexpr const char* kJacketType = kJacketMaterialType;
 constexpr int kGeometryOfTable = 6;  // "Insulation Thickness Table"
 constexpr int kMaterialCol = lgcMaterial;
 
-// The controls of one element: a text box, a list, or an option button with
-// the partner that the pair's other value selects.
-struct Binding {
-    platform::TextBox* Box = nullptr;
-    platform::ComboBox* List = nullptr;
-    platform::OptionButton* Option = nullptr;
-    platform::OptionButton* Partner = nullptr;
-};
-
-std::array<Binding, job::kElementCount> BindingsOf(InsulationThicknessPage& p, ReportWizard& w,
-                                                   UserInformationPage& u) {
-    std::array<Binding, job::kElementCount> b{};
-    b[job::UserName].Box = u.txtUserName;
-    b[job::CompanyName].Box = u.txtCompanyName;
-    b[job::Address].Box = u.txtAddress;
-    b[job::CityStateZip].Box = u.txtCityStateZip;
-    b[job::PhoneNumber].Box = u.txtPhoneNumber;
-    b[job::ItemDescription].Box = p.txtItemDescription;
-    b[job::InsulationThicknessCalculationType].List = p.cboInsulationThicknessCalculationType;
-    b[job::ProcessTemp].Box = p.txtProcessTemp;
-    b[job::AmbientTemp].Box = p.txtAmbientTemp;
-    b[job::WindSpeed].Box = p.txtWindSpeed;
-    b[job::PipeSize].List = p.cboPipeSize;
-    b[job::DuctWidth].Box = p.txtDuctWidth;
-    b[job::DuctDepth].Box = p.txtDuctDepth;
-    b[job::MaxSurfaceTemp].Box = p.txtMaxSurfaceTemp;
-    b[job::SurfaceGeometry].List = p.cboSurfaceGeometries;
-    b[job::HeatFlowLimit].Box = p.txtHeatFlowLimit;
-    b[job::WetBulbTemperature] = {p.txtWetBulbTemperature, nullptr, p.optWetBulbTemperature, nullptr};
-    b[job::RelativeHumidity] = {p.txtRelativeHumidity, nullptr, p.optRelativeHumidity, nullptr};
-    b[job::DewPoint] = {p.txtDewPoint, nullptr, p.optDewPoint, nullptr};
-    b[job::HoursPerYear].Box = p.txtHoursPerYear;
-    b[job::Fuel].List = p.cboFuelType;
-    b[job::HeatContent].Box = p.txtHeatContent;
-    b[job::FuelCost].Box = p.txtFuelCost;
-    b[job::ConversionEfficiency].Box = p.txtConversionEfficiency;
-    b[job::JobName].Box = w.txtJobName;
-    b[job::Path].Box = w.txtPath;
-    b[job::PrintReport] = {nullptr, nullptr, w.optPrint, w.optSave};
-    b[job::ReportUnits].List = w.cboReportUnits;
-    b[job::ReportName].Box = w.txtReportName;
-    b[job::ProjectNumber].Box = w.txtProjectNumber;
-    b[job::System].Box = w.txtSystem;
-    b[job::Date].Box = w.txtDate;
-    b[job::Location].Box = w.txtLocation;
-    b[job::Engineer].Box = w.txtEngineer;
-    b[job::Contact].Box = w.txtContact;
-    b[job::Phone].Box = w.txtPhone;
-    b[job::HotSurface] = {nullptr, nullptr, w.optHot, w.optCold};
-    b[job::NewApplication] = {nullptr, nullptr, w.optNew, w.optRetrofit};
-    b[job::ReportFuel].List = w.cboReportFuels;
-    b[job::ReportFuelCost].Box = w.txtReportFuelCost;
-    b[job::ReportHeatingValue].Box = w.txtReportHeatingValue;
-    b[job::ReportEfficiency].Box = w.txtReportEfficiency;
-    b[job::ChillerCondensorFactor].Box = w.txtChillerCondensorFactor;
-    b[job::ChillerCoefficientOfPerformance].Box = w.txtChillerCoefficientOfPerformance;
-    b[job::ChillerWetBulbTemperature].Box = w.txtChillerWetBulbTemperature;
-    b[job::ChillerRelativeHumidity].Box = w.txtChillerRelativeHumidity;
-    b[job::ChillerMakeUpWaterCost].Box = w.txtChillerMakeUpWaterCost;
-    b[job::ChillerMakeUpWaterInflationRate].Box = w.txtChillerMakeUpWaterInflationRate;
-    b[job::ReportAnnualInflationRate].Box = w.txtReportAnnualInflationRate;
-    b[job::InterestRate].Box = w.txtInterestRate;
-    b[job::TaxRate].Box = w.txtTaxRate;
-    b[job::PlantDepreciationPeriod].Box = w.txtPlantDepreciationPeriod;
-    b[job::NewInsulationDepreciationPeriod].Box = w.txtInsulationDepreciationPeriod;
-    b[job::InvestmentRate].Box = w.txtInvestmentRate;
-    b[job::InsulationMaintenancePercent].Box = w.txtInsulationMaintenancePercent;
-    b[job::FuelMaintenancePercent].Box = w.txtFuelMaintenancePercent;
-    b[job::AnnualOperation].Box = w.txtAnnualOperation;
-    b[job::AnnualAverageTemp].Box = w.txtAnnualAverageTemp;
-    b[job::AnnualAverageWindSpeed].Box = w.txtAnnualAverageWindSpeed;
-    b[job::PaybackReferenceThickness].Box = w.txtPaybackReferenceThickness;
-    b[job::ReportAllSurfaces] = {nullptr, nullptr, w.optReportAllSurfaces, w.optReportSelectSurfaces};
-    b[job::EngineeringReport] = {nullptr, nullptr, w.optEngineeringReport, w.optTablesReport};
-    b[job::FEA].Option = w.optFEA;
-    b[job::PreviousCostData].Option = w.optPreviousCostDate;
-    b[job::UserSuppliedCostData].Option = w.optUserSuppliedThickness;
-    b[job::ReportStartingTemperature].Box = w.txtReportStartingTemperature;
-    b[job::ReportTemperatureIncrement].Box = w.txtReportTemperatureIncrement;
-    b[job::ReportInsulationMaterial].List = w.cboReportInsulationMaterials;
-    b[job::ReportInstallationComplexity].List = w.cboReportInstallationComplexity;
-    b[job::ReportJacketMaterial].List = w.cboReportJacketMaterials;
-    b[job::ReportPipeInsulationPrice].Box = w.txtReportPipeInsulationPrice;
-    b[job::ReportBoardInsulationPrice].Box = w.txtReportBoardInsulationPrice;
-    b[job::ReportLaborRate].Box = w.txtReportLaborRate;
-    b[job::ReportRegionalProductivity].List = w.cboReportRegionalProductivity;
-    b[job::ReportExistingInsulationMaterial].List = w.cboReportExistingInsulationMaterials;
-    b[job::ReportExistingInsulationThickness].Box = w.txtReportExistingInsulationThickness;
-    return b;
+// The input page's boxes by element; the wizard's and the user information
+// page's fields are in report/wizard/WizardFields.
+platform::TextBox* InputBox(InsulationThicknessPage& p, Element e) {
+    switch (e) {
+    case job::ItemDescription:
+        return p.txtItemDescription;
+    case job::ProcessTemp:
+        return p.txtProcessTemp;
+    case job::AmbientTemp:
+        return p.txtAmbientTemp;
+    case job::WindSpeed:
+        return p.txtWindSpeed;
+    case job::DuctWidth:
+        return p.txtDuctWidth;
+    case job::DuctDepth:
+        return p.txtDuctDepth;
+    case job::MaxSurfaceTemp:
+        return p.txtMaxSurfaceTemp;
+    case job::HeatFlowLimit:
+        return p.txtHeatFlowLimit;
+    case job::WetBulbTemperature:
+        return p.txtWetBulbTemperature;
+    case job::RelativeHumidity:
+        return p.txtRelativeHumidity;
+    case job::DewPoint:
+        return p.txtDewPoint;
+    case job::HoursPerYear:
+        return p.txtHoursPerYear;
+    case job::HeatContent:
+        return p.txtHeatContent;
+    case job::FuelCost:
+        return p.txtFuelCost;
+    case job::ConversionEfficiency:
+        return p.txtConversionEfficiency;
+    default:
+        return nullptr;
+    }
 }
 
-// How a report number reaches its member in English units, when the job is
-// in SI.
-enum class ToEnglish {
-    AsIs,
-    Temperature,
-    TemperatureStep,
-    Gallons,
-    Investment,
-    WindSpeed,
-    Thickness,
-    PerFoot,
-    PerSquareFoot,
-    FuelPrice,
-    FuelHeatingValue
-};
-
-struct ReportNumber {
-    Element Name;
-    float CReport::*Member;
-    ToEnglish Conversion;
-};
-
-constexpr ReportNumber kReportNumbers[] = {
-    {job::ReportFuelCost, &CReport::msngFuelPrice, ToEnglish::FuelPrice},
-    {job::ReportHeatingValue, &CReport::msngFuelHeatingValue, ToEnglish::FuelHeatingValue},
-    {job::ReportEfficiency, &CReport::msngFuelEfficiency, ToEnglish::AsIs},
-    {job::ChillerCondensorFactor, &CReport::msngChillerCondensorFactor, ToEnglish::AsIs},
-    {job::ChillerCoefficientOfPerformance, &CReport::msngChillerCoefficientOfPerformance, ToEnglish::AsIs},
-    {job::ChillerWetBulbTemperature, &CReport::msngChillerWetBulbTemperature, ToEnglish::Temperature},
-    {job::ChillerRelativeHumidity, &CReport::msngChillerRelativeHumidity, ToEnglish::AsIs},
-    {job::ChillerMakeUpWaterCost, &CReport::msngChillerMakeUpWaterCost, ToEnglish::Gallons},
-    {job::ChillerMakeUpWaterInflationRate, &CReport::msngChillerMakeUpWaterInflationRate, ToEnglish::AsIs},
-    {job::ReportAnnualInflationRate, &CReport::msngAnnualInflation, ToEnglish::AsIs},
-    {job::InterestRate, &CReport::msngInterestRate, ToEnglish::AsIs},
-    {job::TaxRate, &CReport::msngTaxRate, ToEnglish::AsIs},
-    {job::PlantDepreciationPeriod, &CReport::msngPlantDepreciationPeriod, ToEnglish::AsIs},
-    {job::NewInsulationDepreciationPeriod, &CReport::msngInsulationDepreciationPeriod, ToEnglish::AsIs},
-    {job::InvestmentRate, &CReport::msngInvestmentRate, ToEnglish::Investment},
-    {job::InsulationMaintenancePercent, &CReport::msngInsulationMaintenancePercent, ToEnglish::AsIs},
-    {job::FuelMaintenancePercent, &CReport::msngFuelMaintenancePercent, ToEnglish::AsIs},
-    {job::AnnualOperation, &CReport::msngOperatingHours, ToEnglish::AsIs},
-    {job::AnnualAverageTemp, &CReport::msngAverageTemp, ToEnglish::Temperature},
-    {job::AnnualAverageWindSpeed, &CReport::msngAverageWindSpeed, ToEnglish::WindSpeed},
-    {job::PaybackReferenceThickness, &CReport::msngReferenceThickness, ToEnglish::Thickness},
-    {job::ReportStartingTemperature, &CReport::msngStartingTemp, ToEnglish::Temperature},
-    {job::ReportTemperatureIncrement, &CReport::msngTempIncrement, ToEnglish::TemperatureStep},
-    {job::ReportPipeInsulationPrice, &CReport::msngPipeInsulationCost, ToEnglish::PerFoot},
-    {job::ReportBoardInsulationPrice, &CReport::msngBoardInsulationCost, ToEnglish::PerSquareFoot},
-    {job::ReportLaborRate, &CReport::msngLaborRate, ToEnglish::AsIs},
-    {job::ReportExistingInsulationThickness, &CReport::msngExistingInsulationThickness, ToEnglish::Thickness},
-};
-
-constexpr double kMetresPerFoot = 0.3048;
-
-float InEnglish(ToEnglish conversion, double value, std::string_view text, int fuelPosition) {
-    switch (conversion) {
-    case ToEnglish::AsIs:
-        break;
-    case ToEnglish::Temperature:
-        return CelsiusToFahrenheit(value);
-    case ToEnglish::TemperatureStep:
-        return checked::Single(value * 1.8);
-    case ToEnglish::Gallons:
-        return GallonsToLiters(text);
-    case ToEnglish::Investment:
-        return BtuToJoules(value);
-    case ToEnglish::WindSpeed:
-        return MetersPerSecondToMph(value);
-    case ToEnglish::Thickness:
-        return MillimetersToInches(value);
-    case ToEnglish::PerFoot:
-        return checked::Single(value * kMetresPerFoot);
-    case ToEnglish::PerSquareFoot:
-        return checked::Single(value * kMetresPerFoot * kMetresPerFoot);
-    case ToEnglish::FuelPrice:
-        return ReportInputHandlers::FuelPriceToEnglish(checked::Single(value), fuelPosition);
-    case ToEnglish::FuelHeatingValue:
-        return ReportInputHandlers::FuelHeatingValueToEnglish(checked::Single(value), fuelPosition);
-    }
-    return checked::Single(value);
+platform::OptionButton* HumidityOption(InsulationThicknessPage& p, Element e) {
+    if (e == job::WetBulbTemperature) return p.optWetBulbTemperature;
+    if (e == job::RelativeHumidity) return p.optRelativeHumidity;
+    return p.optDewPoint;
 }
 
 std::string Today() { return QDate::currentDate().toString("MM/dd/yyyy").toStdString(); }
@@ -252,7 +122,6 @@ void SetOption(platform::OptionButton* option, bool value) {
 job::Job frmMain::JobOfWindow() {
     const CApplication& app = *mcApplication();
     InsulationThicknessPage& p = *mInputPage;
-    const auto bindings = BindingsOf(p, *mReportWizard, *mUserInformationPage);
     job::Job job;
     // A window that has shown no category yet keeps its job in the first.
     job.Set(job::CurrentCategory, std::to_string(std::max<int16_t>(mlCurrentCategory, 0)));
@@ -286,25 +155,8 @@ job::Job frmMain::JobOfWindow() {
     job.Set(job::FuelCost, page.FuelCost);
     job.Set(job::ConversionEfficiency, page.ConversionEfficiency);
 
-    for (int e = 0; e < job::kElementCount; ++e) {
-        const Element element = static_cast<Element>(e);
-        const Binding& b = bindings[e];
-        const bool inputPage = e >= job::ItemDescription && e <= job::ConversionEfficiency;
-        if (inputPage) continue;
-        switch (kElements[e].Kind) {
-        case Form::Text:
-            job.Set(element, b.Box->Text());
-            break;
-        case Form::Position:
-            job.Set(element, std::to_string(b.List->ListIndex()));
-            break;
-        case Form::Flag:
-            job.Set(element, b.Option->Value() ? "True" : "False");
-            break;
-        default:
-            break;
-        }
-    }
+    const ReportInputs report = mReportWizard->Value(app.SI);
+    for (const wizard::Field& field : wizard::Fields()) job.Set(field.Element, wizard::JobText(report, field));
 
     for (int r = lgrBaseMetal; r < page.Layers.Count(); ++r) {
         const LayerRow& row = page.Layers[r];
@@ -327,11 +179,15 @@ job::Job frmMain::JobOfWindow() {
 
 job::JobLimits frmMain::JobLimitsOfWindow() {
     const CApplication& app = *mcApplication();
-    const auto bindings = BindingsOf(*mInputPage, *mReportWizard, *mUserInformationPage);
+    const InsulationThicknessPage& p = *mInputPage;
     job::JobLimits limits;
     for (const CategoryDesign& design : kCategoryDesign) limits.MenuItems.push_back(design.MenuCount);
-    for (int e = 0; e < job::kElementCount; ++e)
-        if (kElements[e].Kind == Form::Position) limits.ListCounts[e] = bindings[e].List->ListCount();
+    limits.ListCounts[job::InsulationThicknessCalculationType] = p.cboInsulationThicknessCalculationType->ListCount();
+    limits.ListCounts[job::PipeSize] = p.cboPipeSize->ListCount();
+    limits.ListCounts[job::SurfaceGeometry] = p.cboSurfaceGeometries->ListCount();
+    for (const wizard::Field& field : wizard::Fields())
+        if (field.Kind == wizard::FieldKind::List)
+            limits.ListCounts[field.Element] = ((*mReportWizard).*field.List)->ListCount();
     limits.InsulationIds = IdsOf(*app.Insulations);
     limits.BaseMetalIds = IdsOf(*app.BaseMetals);
     limits.JacketIds = IdsOf(*app.JacketMaterials);
@@ -345,7 +201,7 @@ job::JobLimits frmMain::JobLimitsOfWindow() {
 void frmMain::ApplyJob(const job::Job& job) {
     CApplication& app = *mcApplication();
     InsulationThicknessPage& p = *mInputPage;
-    const auto bindings = BindingsOf(p, *mReportWizard, *mUserInformationPage);
+    ReportWizard& w = *mReportWizard;
 
     if (job.Has(job::CurrentCategory)) mlCurrentCategory = *job::SmallWholeNumber(job.Text(job::CurrentCategory));
     if (job.Has(job::CurrentMenuItem)) mlCurrentMenuItem = *job::SmallWholeNumber(job.Text(job::CurrentMenuItem));
@@ -355,40 +211,41 @@ void frmMain::ApplyJob(const job::Job& job) {
     }
 
     auto position = [&](Element e) { return static_cast<int>(*job::SmallWholeNumber(job.Text(e))); };
-    auto select = [&](Element e) {
-        if (job.Has(e)) bindings[e].List->SetListIndex(position(e));
-    };
     auto text = [&](Element e) {
-        if (job.Has(e)) bindings[e].Box->SetText(job.Text(e));
+        if (job.Has(e)) InputBox(p, e)->SetText(job.Text(e));
     };
     auto geometry = [&] {
         if (!job.Has(job::SurfaceGeometry)) return;
-        select(job::SurfaceGeometry);
+        p.cboSurfaceGeometries->SetListIndex(position(job::SurfaceGeometry));
         LoadPipeSizes();
         if (job.Has(job::PipeSize))
             p.cboPipeSize->SetListIndex(std::clamp(position(job::PipeSize), -1, p.cboPipeSize->ListCount() - 1));
     };
 
-    for (Element e :
-         {job::UserName, job::CompanyName, job::Address, job::CityStateZip, job::PhoneNumber, job::ItemDescription})
-        text(e);
-    CReport& report = *app.Report;
-    report.msUserName = mUserInformationPage->txtUserName->Text();
-    report.msCompanyName = mUserInformationPage->txtCompanyName->Text();
-    report.msAddress = mUserInformationPage->txtAddress->Text();
-    report.msCityStateZip = mUserInformationPage->txtCityStateZip->Text();
-    report.msPhoneNumber = mUserInformationPage->txtPhoneNumber->Text();
+    // The user information page: the report takes its boxes, entered or not.
+    ReportInputs report = w.Value(app.SI);
+    for (Element e : {job::UserName, job::CompanyName, job::Address, job::CityStateZip, job::PhoneNumber}) {
+        const wizard::Field& field = *wizard::FieldOf(e);
+        if (job.Has(e)) {
+            wizard::SetJobText(report, field, job.Text(e));
+            w.SetField(report, field);
+        }
+        w.ReadField(report, field);
+        wizard::ApplyField(report, field, *app.Report);
+    }
+    text(job::ItemDescription);
 
     const bool tableFirst = job.Has(job::InsulationThicknessCalculationType) &&
                             position(job::InsulationThicknessCalculationType) == kGeometryOfTable;
     if (tableFirst) geometry();
-    select(job::InsulationThicknessCalculationType);
+    if (job.Has(job::InsulationThicknessCalculationType))
+        p.cboInsulationThicknessCalculationType->SetListIndex(position(job::InsulationThicknessCalculationType));
     for (Element e : {job::ProcessTemp, job::AmbientTemp, job::WindSpeed}) text(e);
     if (!tableFirst) geometry();
     for (Element e : {job::DuctWidth, job::DuctDepth, job::MaxSurfaceTemp, job::HeatFlowLimit}) text(e);
 
     for (Element e : {job::WetBulbTemperature, job::RelativeHumidity, job::DewPoint})
-        if (job.Has(e) && job.Selected[e]) SetOption(bindings[e].Option, true);
+        if (job.Has(e) && job.Selected[e]) SetOption(HumidityOption(p, e), true);
     for (Element e : {job::WetBulbTemperature, job::RelativeHumidity, job::DewPoint})
         if (job.Has(e) && job.Selected[e]) text(e);
     for (Element e : {job::WetBulbTemperature, job::RelativeHumidity, job::DewPoint})
@@ -471,88 +328,20 @@ void frmMain::ApplyLayers(const job::Job& job) {
     }
 }
 
+// In the job file's order, each field as the user would enter it, so that
+// its handlers run; then the report takes what the job gave.
 void frmMain::ApplyReportInputs(const job::Job& job) {
     CApplication& app = *mcApplication();
-    CReport& report = *app.Report;
     ReportWizard& w = *mReportWizard;
-    const auto bindings = BindingsOf(*mInputPage, w, *mUserInformationPage);
-
-    struct TextMember {
-        Element Name;
-        std::string CReport::*Member;
-    };
-    static constexpr TextMember kTexts[] = {
-        {job::JobName, &CReport::msJobName},
-        {job::Path, &CReport::msPath},
-        {job::ReportName, &CReport::msProjectName},
-        {job::ProjectNumber, &CReport::msProjectNumber},
-        {job::System, &CReport::msSystem},
-        {job::Location, &CReport::msLocation},
-        {job::Engineer, &CReport::msEngineer},
-        {job::Contact, &CReport::msContact},
-        {job::Phone, &CReport::msPhone},
-    };
-    struct FlagMember {
-        Element Name;
-        bool CReport::*Member;
-        bool Inverted;
-    };
-    static constexpr FlagMember kFlags[] = {
-        {job::PrintReport, &CReport::mbSaveReport, true},
-        {job::HotSurface, &CReport::mbIsHotSurface, false},
-        {job::NewApplication, &CReport::mbIsNew, false},
-        {job::ReportAllSurfaces, &CReport::mbReportAllSurfaces, false},
-        {job::EngineeringReport, &CReport::mbIsEngineeringReport, false},
-        {job::FEA, &CReport::mbFEAMethod, false},
-        {job::PreviousCostData, nullptr, false},
-        {job::UserSuppliedCostData, nullptr, false},
-    };
-
+    ReportInputs value = w.Value(app.SI);
     for (int e = job::JobName; e < job::kElementCount; ++e) {
         const Element element = static_cast<Element>(e);
-        if (!job.Has(element)) continue;
-        const Binding& b = bindings[e];
-        const std::string& value = job.Text(element);
-        switch (kElements[e].Kind) {
-        case Form::Position:
-            b.List->SetListIndex(*job::SmallWholeNumber(value));
-            break;
-        case Form::Flag: {
-            const bool on = value == "True";
-            if (b.Partner) {
-                SetOption(on ? b.Option : b.Partner, true);
-            } else {
-                SetOption(b.Option, on);
-            }
-            for (const FlagMember& f : kFlags)
-                if (f.Name == element && f.Member) report.*f.Member = f.Inverted ? !on : on;
-            break;
-        }
-        case Form::Text: {
-            if (element == job::Date) {
-                const std::string today = Today();
-                b.Box->SetText(today);
-                report.msDate = today;
-                break;
-            }
-            b.Box->SetText(value);
-            for (const TextMember& t : kTexts)
-                if (t.Name == element) report.*t.Member = value;
-            // A report number that is not a number leaves its member as the
-            // box's own handler would.
-            for (const ReportNumber& n : kReportNumbers) {
-                double number = 0.0;
-                if (n.Name != element || !TryParseNumber(value, number)) continue;
-                try {
-                    report.*n.Member = app.SI ? InEnglish(n.Conversion, number, value, w.cboReportFuels->ListIndex())
-                                              : checked::Single(number);
-                } catch (const EngineError&) {}  // out of range: the member stays, as above
-            }
-            break;
-        }
-        default:
-            break;
-        }
+        const wizard::Field* field = wizard::FieldOf(element);
+        if (!field || !job.Has(element)) continue;
+        // The project date is the day the job is opened.
+        wizard::SetJobText(value, *field, element == job::Date ? Today() : job.Text(element));
+        w.SetField(value, *field);
+        wizard::ApplyField(value, *field, *app.Report);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/CApplication.h"
@@ -99,6 +100,22 @@ void ReadLayers(const ResultsPage& page, Array& visible, std::array<std::string,
 
 std::string CaptionOf(const platform::Label* label) { return label ? label->Caption() : std::string(); }
 
+// The job's name with ".rtf" ("NewReport.rtf" without a job), in the folder
+// of the last exported report, else the job's folder, else the program's.
+std::string ExportReportProposal(const std::string& jobPath, const std::string& lastReport,
+                                 const std::string& programFolder) {
+    namespace fs = std::filesystem;
+    const fs::path job(jobPath);
+    const std::string name = jobPath.empty() ? "NewReport.rtf" : job.stem().string() + ".rtf";
+    fs::path folder(programFolder);
+    if (!lastReport.empty()) {
+        folder = fs::path(lastReport).parent_path();
+    } else if (!jobPath.empty()) {
+        folder = job.parent_path();
+    }
+    return folder.empty() ? name : (folder / name).string();
+}
+
 }  // namespace
 
 bool frmMain::BuildShortReport() {
@@ -148,12 +165,16 @@ void frmMain::mnuFileExportReport_Click() {
     if (!mResultsPage->mCalculation.RunCalculation()) return;
     if (!BuildShortReport()) return;
     CommonDialog1.DialogTitle = "Save As";
-    CommonDialog1.Filter = "Rich Text File (*.rtf) | *.rtf";
+    CommonDialog1.Filter = "Lagwell Report (*.rtf) | *.rtf";
     CommonDialog1.DefaultExt = ".rtf";
     CommonDialog1.InitDir = msProgramFolder;
+    CommonDialog1.FileName = ExportReportProposal(mcApplication()->JobPath, msLastReportPath, msProgramFolder);
     if (!CommonDialog1.ShowSave()) return;
-    if (const std::string failure = SaveReportFile(rchReport->Content(), CommonDialog1.FileName); !failure.empty())
+    if (const std::string failure = SaveReportFile(rchReport->Content(), CommonDialog1.FileName); !failure.empty()) {
         platform::MsgBox(std::string(kSaveFailure) + "\n" + failure);
+        return;
+    }
+    msLastReportPath = CommonDialog1.FileName;
 }
 
 void frmMain::mnuFilePrintReport_Click() {
@@ -163,8 +184,8 @@ void frmMain::mnuFilePrintReport_Click() {
         rchReport->SetSelStart(0);
         rchReport->SetSelLength(static_cast<int32_t>(rchReport->Text().size()));
         rchReport->SelPrint();
-    } catch (const std::exception&) {
-        platform::MsgBox(kPrintFailure);
+    } catch (const std::exception& e) {
+        platform::MsgBox(FailureMessage(std::string(kPrintFailure) + "  ", e));
     }
 }
 

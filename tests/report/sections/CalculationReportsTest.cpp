@@ -24,6 +24,7 @@
 #include "report/frmViewReport.h"
 #include "tests/report/sections/OfficeText.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/PdfText.h"
 
 using namespace lagwell;
 
@@ -117,8 +118,10 @@ TEST(ThicknessTableText, CellsAreNineWideAndTheColumnsStayAligned) {
     row[7] = "2.5";
     box.ReplaceTagRaw("<Table/>", ThicknessTableText(true, {"15", "1/2"}, {row, row}));
     const std::vector<std::string> lines = Lines(box.Text());
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[1],
+    ASSERT_EQ(lines.size(), 6u);
+    // The unit of the cells, centred over the temperature columns.
+    EXPECT_EQ(lines[1], std::string(21, ' ') + "Insulation Thickness (mm) at Process Temperature");
+    EXPECT_EQ(lines[2],
               "     Size   100 \xC2\xB0"
               "C   150 \xC2\xB0"
               "C   200 \xC2\xB0"
@@ -128,9 +131,39 @@ TEST(ThicknessTableText, CellsAreNineWideAndTheColumnsStayAligned) {
               "C   500 \xC2\xB0"
               "C   600 \xC2\xB0"
               "C");
-    EXPECT_EQ(lines[2], "       15        1" + std::string(54, ' ') + "      2.5");
-    EXPECT_EQ(lines[3], "      1/2        1" + std::string(54, ' ') + "      2.5");
-    for (size_t i = 1; i < 4; ++i) EXPECT_EQ(TextLength(lines[i]), 81) << lines[i];
+    EXPECT_EQ(lines[3], "       15        1" + std::string(54, ' ') + "      2.5");
+    EXPECT_EQ(lines[4], "      1/2        1" + std::string(54, ' ') + "      2.5");
+    for (size_t i = 2; i < 5; ++i) EXPECT_EQ(TextLength(lines[i]), 81) << lines[i];
+    EXPECT_NE(ThicknessTableText(false, {"15"}, {row}).find("Insulation Thickness (in)"), std::string::npos);
+}
+
+// A layer line that would pass 80 columns goes on, broken at blanks, under
+// the start of the material's name.
+TEST(ThicknessTableText, LongLayerLinesWrapUnderTheMaterialsName) {
+    ThicknessTableValues v;
+    v.LayerVisible = {true, false, true, true, false};
+    v.Layer = {"Mineral Fiber Pipe, Type I (glass), ASTM C547", "", "Glass",
+               std::string(50, 'x') +
+                   " \xC2\xB0"
+                   "F",
+               ""};
+    v.LayerThickness = {"2.0 in", "", "1.0 in", "3.0 in", ""};
+    platform::RichText box;
+    box.SetTextRTF("{\\rtf1 Layers:<InsulationLayers/>\\par}");
+    box.ReplaceTagRaw("<InsulationLayers/>", ThicknessTableLayers(v));
+    const std::string lead(20, ' ');
+    const std::string under(41, ' ');
+    EXPECT_EQ(Lines(box.Text()), (std::vector<std::string>{
+                                     "Layers:",
+                                     lead + "Insulation Layer 1 = Mineral Fiber Pipe, Type I (glass),",
+                                     under + "ASTM C547, 2.0 in",
+                                     lead + "Insulation Layer 3 = Glass, 1.0 in",
+                                     lead + "Insulation Layer 4 = " + std::string(39, 'x'),
+                                     under + std::string(11, 'x') +
+                                         " \xC2\xB0"
+                                         "F, 3.0 in",
+                                 }));
+    for (const std::string& line : Lines(box.Text())) EXPECT_LE(TextLength(line), kReportColumns) << line;
 }
 
 class CalculationReportsTest : public MainWindowTest {
@@ -176,8 +209,12 @@ TEST_F(CalculationReportsTest, ExportSavesTheShortReportOfTheLastCalculation) {
 
 TEST_F(CalculationReportsTest, PrintAndExportStopAfterAFailure) {
     mWindow->mnuFilePrintReport_Click();
-    ASSERT_EQ(mServices.Printer.Printed.size(), 1u);
-    EXPECT_NE(mServices.Printer.Printed[0].find("North {East} Ltd"), std::string::npos);
+    ASSERT_EQ(mServices.PrintDialog.Files().size(), 1u);
+    if (test::HavePdfText()) {
+        const std::vector<std::string> sheets = test::PdfSheets(mServices.PrintDialog.Files()[0]);
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_NE(sheets[0].find("North {East} Ltd"), std::string::npos) << sheets[0];
+    }
 
     fs::remove(Path("ShortReportTemplate.rtf"));
     mServices.FileDialogs.Answers = {Path("short.rtf")};
@@ -186,8 +223,53 @@ TEST_F(CalculationReportsTest, PrintAndExportStopAfterAFailure) {
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0], std::string(kShortReportFailure) + "53: File not found");
     EXPECT_TRUE(mServices.FileDialogs.Requests.empty());
-    EXPECT_EQ(mServices.Printer.Printed.size(), 1u);
+    EXPECT_EQ(mServices.PrintDialog.Requests.size(), 1u);
     EXPECT_FALSE(fs::exists(Path("short.rtf")));
+}
+
+// Print Report asks the print dialog: Cancel prints and says nothing, a
+// printer that cannot start is named in the message.
+TEST_F(CalculationReportsTest, PrintReportCancelAndPrinterFailure) {
+    mServices.PrintDialog.Cancel = true;
+    mWindow->mnuFilePrintReport_Click();
+    EXPECT_EQ(mServices.PrintDialog.Requests, std::vector<int>{1});
+    EXPECT_TRUE(mServices.PrintDialog.Files().empty());
+    EXPECT_TRUE(Messages().empty());
+
+    mServices.PrintDialog.Cancel = false;
+    mServices.PrintDialog.Folder = Path("gone");
+    mWindow->mnuFilePrintReport_Click();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"An error has occured while printing report.  482: The file " +
+                                                   Path("gone") + "/print-1.pdf could not be opened for printing."});
+}
+
+// The proposed name ends in .rtf and lies in the folder of the last report,
+// whatever the shared dialog held before (the audit file's name, say).
+TEST_F(CalculationReportsTest, ExportProposesAReportNameInTheFolderOfTheLastReport) {
+    fs::create_directories(Path("jobs"));
+    fs::create_directories(Path("reports"));
+    mWindow->CommonDialog1.FileName = Path("NewAudit.aud");
+    mServices.FileDialogs.Answers = {Path("reports/first.rtf"), Path("reports/second.rtf"), std::nullopt};
+    mWindow->mnuFileExportReport_Click();
+    App().JobPath = Path("jobs/Plant A.lgw");
+    mWindow->mnuFileExportReport_Click();
+    mWindow->mnuFileExportReport_Click();
+    ASSERT_EQ(mServices.FileDialogs.Requests.size(), 3u);
+    const platform::FileDialogRequest& first = mServices.FileDialogs.Requests[0];
+    EXPECT_EQ(first.FileName, Path("NewReport.rtf"));
+    EXPECT_EQ(first.Filter, "Lagwell Report (*.rtf) | *.rtf");
+    EXPECT_EQ(first.DefaultExt, ".rtf");
+    EXPECT_EQ(mServices.FileDialogs.Requests[1].FileName, Path("reports/Plant A.rtf"));
+    EXPECT_EQ(mServices.FileDialogs.Requests[2].FileName, Path("reports/Plant A.rtf"));
+    EXPECT_TRUE(fs::exists(Path("reports/second.rtf")));
+    EXPECT_FALSE(fs::exists(Path("jobs/Plant A.lgw")));
+}
+
+TEST_F(CalculationReportsTest, ExportOfASavedJobProposesItsNameInItsFolder) {
+    App().JobPath = Path("Plant A.lgw");
+    mWindow->mnuFileExportReport_Click();
+    ASSERT_EQ(mServices.FileDialogs.Requests.size(), 1u);
+    EXPECT_EQ(mServices.FileDialogs.Requests[0].FileName, Path("Plant A.rtf"));
 }
 
 TEST_F(CalculationReportsTest, ThicknessTableCoversEverySizeAtEightTemperatures) {

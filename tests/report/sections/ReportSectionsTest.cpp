@@ -180,7 +180,7 @@ TEST_F(ReportSectionsTest, EngineeringTableListsEveryCostedSystem) {
     EXPECT_TRUE(HasLine(text, std::string(16, ' ') + "Bare" + std::string(4, ' ') +
                                   RightAligned(FormatNumber(Report().AnnualCost(0, 5), "0.00"), 8) +
                                   RightAligned(FormatNumber(Report().Payback(0, 5), "0.00"), 9) +
-                                  RightAligned(FormatNumber(std::fabs(Report().HeatFlow(0, 5)), "0"), 8) +
+                                  RightAligned(FormatNumber(std::fabs(Report().HeatFlow(0, 5)), "0"), 12) +
                                   RightAligned(FormatNumber(Report().SurfaceTemp(0, 5), "0"), 10)))
         << text;
     bool found = false;
@@ -240,7 +240,7 @@ TEST_F(ReportSectionsTest, SIGeneralPageUsesTheInputPagesFuelUnits) {
 
 TEST_F(ReportSectionsTest, EnvironmentalPagesCarryThePollutantReductions) {
     Report().mbIsEnvironmentalReport = true;
-    Report().mbIsSI = true;  // these pages stay in English units
+    Report().mbIsSI = true;  // results in English units; the pipe and the process temperatures in SI
     std::string text = Run(Only({5, 27}));
     const auto& pollutants = Report().mFuel->Pollutants;
     ASSERT_GT(pollutants.Count(), 0);
@@ -252,8 +252,12 @@ TEST_F(ReportSectionsTest, EnvironmentalPagesCarryThePollutantReductions) {
     EXPECT_TRUE(HasLine(text, line + " Lbs/lnft/yr")) << text;
     EXPECT_NE(text.find(" Reduction"), std::string::npos);
     EXPECT_NE(text.find(" Lbs/sqft/yr"), std::string::npos);  // the flat surface
-    EXPECT_NE(text.find("Pipe Size = " + NumberText(Report().SurfacePipeSize(5)) + " inches"), std::string::npos);
-    EXPECT_EQ(text.find(kDeg + "C", text.find("Surface 5:")), std::string::npos);  // the general page is SI
+    // NPS 1.5 is DN 40, as the economic pages of an SI report name it; never 1.574803 inches.
+    EXPECT_NE(text.find("Pipe Size = 40 mm"), std::string::npos);
+    EXPECT_EQ(text.find(" inches", text.find("Surface 5:")), std::string::npos);
+    // 200 to 700 °F in °C.
+    EXPECT_TRUE(HasLine(text, " Process Temp., " + kDeg + "C      93     149     204     260     316     371")) << text;
+    EXPECT_NE(text.find("Surface Temp., " + kDeg + "F"), std::string::npos);
 
     Report().mbIsEngineeringReport = true;
     text = Run(Only({5}));
@@ -263,7 +267,114 @@ TEST_F(ReportSectionsTest, EnvironmentalPagesCarryThePollutantReductions) {
                   " Lbs/lnft/yr"),
         std::string::npos)
         << text;
+    EXPECT_NE(text.find("Operating Temp.:     93 " + kDeg + "C"), std::string::npos);
+    EXPECT_NE(text.find("Pipe Size = 40 mm"), std::string::npos);
+
+    Report().mbIsSI = false;
+    text = Run(Only({5}));
     EXPECT_NE(text.find("Operating Temp.:     200 " + kDeg + "F"), std::string::npos);
+    EXPECT_NE(text.find("Pipe Size = 1.5 inches"), std::string::npos);
+}
+
+// Where each whitespace-separated word of a line ends, in characters.
+std::vector<int> WordEnds(const std::string& line) {
+    std::vector<int> ends;
+    int column = 0;
+    bool inWord = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if ((c & 0xC0) == 0x80) continue;  // inside a UTF-8 character
+        ++column;
+        const bool blank = c == ' ';
+        if (inWord && blank) ends.push_back(column - 1);
+        inWord = !blank;
+    }
+    if (inWord) ends.push_back(column);
+    return ends;
+}
+
+// The engineering table of the page of surface s: its unit row and its rows
+// (headings and blank lines left out).
+struct EngineeringPage {
+    std::string units;
+    std::vector<std::string> rows;
+};
+EngineeringPage EngineeringPageOf(const std::string& text, int s) {
+    EngineeringPage page;
+    const std::vector<std::string> lines = Lines(text.substr(text.find("Surface " + std::to_string(s) + ":")));
+    size_t at = 0;
+    while (at < lines.size() && lines[at].find("Thickness") == std::string::npos) ++at;
+    if (at + 1 >= lines.size()) return page;
+    page.units = lines[at + 1];
+    for (at += 2; at < lines.size(); ++at) {
+        const std::string& line = lines[at];
+        if (line.rfind("  The economic", 0) == 0 || line.rfind("  Costs and", 0) == 0) break;
+        if (line.empty() || line.find("Layer") != std::string::npos) continue;
+        page.rows.push_back(line);
+    }
+    return page;
+}
+
+// Every cell keeps a blank before the next, whatever its value, and the unit
+// row stands over the values: both systems, pipes and flats, economic and
+// environmental pages.
+TEST_F(ReportSectionsTest, EngineeringTablesKeepTheirColumns) {
+    Report().mbIsEngineeringReport = true;
+    Report().msngStartingTemp = 1000.0f;                   // large bare heat flows
+    for (int s : {5, 28}) SetCost(s, 4, 4.0f, 99999.99f);  // a cost as wide as its cell, wider per metre
+    for (bool environmental : {false, true}) {
+        for (bool si : {false, true}) {
+            Report().mbIsEnvironmentalReport = environmental;
+            Report().mbIsSI = si;
+            const std::string text = Run(Only({5, 28}));
+            const size_t cells = environmental ? 7 : 6;
+            for (int s : {5, 28}) {
+                const EngineeringPage page = EngineeringPageOf(text, s);
+                const std::string what = std::string(environmental ? "environmental" : "economic") +
+                                         (si ? " SI " : " English ") + std::to_string(s) + "\n" + page.units;
+                ASSERT_EQ(page.rows.size(), 5u) << what;  // bare, 1, 1.5, 4 and 3 in
+                EXPECT_EQ(WordEnds(page.units).size(), cells) << what;
+                for (const std::string& row : page.rows) {
+                    const std::vector<int> ends = WordEnds(row);
+                    const bool label = row.find("Bare") != std::string::npos;
+                    EXPECT_EQ(ends.size(), label ? cells - 1 : cells) << what << "\n" << row;
+                    // The 4 in row's full cells keep a blank and so move the
+                    // rest of their row.
+                    const bool full = row.find(" 4.0 ") != std::string::npos || row.find(" 102 ") != std::string::npos;
+                    if (label || full) continue;
+                    EXPECT_EQ(ends, WordEnds(page.units)) << what << "\n" << row;
+                }
+            }
+            if (!environmental) {
+                // Heat flow in W/m in SI: 1000 °F gives thousands of watts per
+                // metre, not tens of millions of joules an hour.
+                const EngineeringPage page = EngineeringPageOf(text, 5);
+                EXPECT_NE(page.units.find(si ? "W/m " : "Btu/hr/ft "), std::string::npos) << page.units;
+                EXPECT_NE(EngineeringPageOf(text, 28).units.find(si ? "W/sqm " : "Btu/hr/sqft "), std::string::npos);
+                const float bare = std::fabs(Report().HeatFlow(0, 5));
+                const std::string heat = FormatNumber(si ? BtuPerHourFootToWattsPerMeter(bare) : bare, "0");
+                EXPECT_NE(page.rows[0].find(" " + heat + " "), std::string::npos) << page.rows[0];
+            }
+            if (!si && !environmental) EXPECT_NE(text.find("  4.0 99999.99 "), std::string::npos) << text;
+            if (si && !environmental) {
+                // 99999.99 $/ft is 328083.97 $/m: wider than its cell, still apart.
+                EXPECT_NE(text.find("  102 328083.97 "), std::string::npos) << text;
+            }
+        }
+    }
+}
+
+TEST_F(ReportSectionsTest, FootnotesSayWhatTheValuesAreMeasuredOver) {
+    struct Case {
+        bool si;
+        const char* words;
+    };
+    for (const Case& c : {Case{false, "per foot of pipe, or per square foot of"},
+                          Case{true, "per metre of pipe, or per square metre of"}}) {
+        Report().mbIsSI = c.si;
+        const std::string text = Run(Only({5, 28}));
+        EXPECT_EQ(Count(text, c.words), 2u) << text;
+    }
 }
 
 TEST_F(ReportSectionsTest, LongTextsNeverFailTheReport) {
@@ -322,6 +433,38 @@ TEST_F(ReportSectionsTest, WordProcessorOpensTheReports) {
     EXPECT_NE(pdf.find("ECONOMIC THICKNESS AND EMISSION REDUCTION"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find(Report().mFuel->Pollutants.Item(1)->Name + " Reduction"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Lbs/lnft/yr"), std::string::npos) << pdf;
+}
+
+// The SI pages as a word processor shows them.
+TEST_F(ReportSectionsTest, WordProcessorShowsTheSIPages) {
+    if (!test::HaveOffice()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    Report().mbIsSI = true;
+    Run(Only({5}));
+    std::string pdf = test::OfficeText(Report().msPath);
+    EXPECT_NE(pdf.find("per metre of pipe, or per square metre of"), std::string::npos) << pdf;
+
+    Report().mbIsEngineeringReport = true;
+    SetCost(5, 4, 4.0f, 99999.99f);
+    Run(Only({5}));
+    pdf = test::OfficeText(Report().msPath);
+    EXPECT_NE(pdf.find("Pipe Size = 40 mm"), std::string::npos) << pdf;
+    EXPECT_TRUE(std::regex_search(pdf, std::regex("\n +mm +\\$/m +\\$/m +Years +W/m +\xC2\xB0"
+                                                  "C\n")))
+        << pdf;
+    // A cost wider than its cell, then the annual cost, payback, heat flow and
+    // surface temperature, each apart.
+    EXPECT_TRUE(
+        std::regex_search(pdf, std::regex(" 102 328083\\.97 +[0-9]+\\.[0-9]{2} +[0-9]+\\.[0-9]{2} +[0-9]+ +[0-9]+\n")))
+        << pdf;
+
+    Report().mbIsEngineeringReport = false;
+    Report().mbIsEnvironmentalReport = true;
+    Run(Only({5}));
+    pdf = test::OfficeText(Report().msPath);
+    EXPECT_NE(pdf.find("Pipe Size = 40 mm"), std::string::npos) << pdf;
+    EXPECT_TRUE(std::regex_search(pdf, std::regex("Process Temp\\., \xC2\xB0"
+                                                  "C +93 +149 +204 +260 +316 +371\n")))
+        << pdf;
 }
 
 }  // namespace

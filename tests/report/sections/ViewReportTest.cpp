@@ -1,8 +1,7 @@
-// The report viewer: its pages, printing through QPrinter to PDF, saving.
+// The report viewer: its pages, printing through the print dialog to PDF,
+// saving.
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,8 +10,8 @@
 #include <vector>
 
 #include "platform/FakeServices.h"
-#include "platform/PdfPrinter.h"
 #include "report/frmViewReport.h"
+#include "tests/support/PdfText.h"
 
 using namespace lagwell;
 
@@ -30,15 +29,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// The PDF's pages as text, through pdftotext; empty when it is not there.
-std::string PdfText(const std::string& file) {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return {};
-    QProcess run;
-    run.start("pdftotext", {"-layout", QString::fromStdString(file), "-"});
-    run.waitForFinished(30000);
-    return run.readAllStandardOutput().toStdString();
 }
 
 }  // namespace
@@ -84,49 +74,53 @@ protected:
 };
 
 TEST_F(ViewReportTest, PrintsEachPageOnASheetOfItsOwn) {
-    mViewer.LoadReport(WriteReport("report.rtf", "Cover   page\r\n" + kSep +
-                                                     "\r\n  Page 2 \xC2\xB0"
-                                                     "F\r\n" +
-                                                     kSep + "\r\nPage 3\r\n" + kSep + "\r\nnot printed\r\n"));
+    if (!test::HavePdfText()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = "Cover   page\r\n" + kSep +
+                             "\r\n  Page 2 \xC2\xB0"
+                             "F\r\n" +
+                             kSep + "\r\nPage 3\r\n" + kSep + "\r\nnot printed\r\n";
+    mViewer.LoadReport(WriteReport("report.rtf", text));
     EXPECT_EQ(mViewer.windowTitle(), "View Report");
-    QTemporaryDir out;
-    platform::PdfPrinterService pdf(out.path().toStdString());
-    platform::Services::Install(&pdf);
     mViewer.mnuFileprint_Click();
-    platform::Services::Install(static_cast<platform::PrinterService*>(nullptr));
     EXPECT_TRUE(mServices.Messages.Shown.empty());
-    ASSERT_EQ(pdf.Files().size(), 3u);
-    const char* expected[] = {"Cover   page",
-                              "Page 2 \xC2\xB0"
-                              "F",
-                              "Page 3"};
-    for (size_t i = 0; i < 3; ++i) {
-        QFile file(QString::fromStdString(pdf.Files()[i]));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1) << i;
-        const std::string text = PdfText(pdf.Files()[i]);
-        if (text.empty()) continue;
-        EXPECT_NE(text.find(expected[i]), std::string::npos) << text;
-        EXPECT_EQ(text.find("-----"), std::string::npos) << text;
-        EXPECT_EQ(text.find("not printed"), std::string::npos) << text;
-    }
+    // One job of three sheets, without the separators and what follows the last.
+    EXPECT_EQ(mServices.PrintDialog.Requests, std::vector<int>{3});
+    ASSERT_EQ(mServices.PrintDialog.Files().size(), 1u);
+    EXPECT_EQ(test::PdfSheets(mServices.PrintDialog.Files()[0]), (std::vector<std::string>{"Cover page",
+                                                                                           "Page 2 \xC2\xB0"
+                                                                                           "F",
+                                                                                           "Page 3"}));
+    // The last printed piece stays selected.
+    EXPECT_EQ(mViewer.RichTextBox1->SelStart(), static_cast<int32_t>(text.find("Page 3")));
+    EXPECT_EQ(mViewer.RichTextBox1->SelLength(), 8);
 }
 
-TEST_F(ViewReportTest, PrintFailuresAndTextsWithoutPages) {
+TEST_F(ViewReportTest, PrintCancelFailuresAndTextsWithoutPages) {
     mViewer.LoadReport(WriteReport("none.rtf", "no separator\r\n"));
     mViewer.mnuFileprint_Click();
-    EXPECT_TRUE(mServices.Printer.Printed.empty());
+    EXPECT_TRUE(mServices.PrintDialog.Requests.empty());
     EXPECT_TRUE(mServices.Messages.Shown.empty());
 
     mViewer.LoadReport(WriteReport("end.rtf", "one\r\n" + kSep));
     mViewer.mnuFileprint_Click();
-    EXPECT_EQ(mServices.Printer.Printed, std::vector<std::string>{"one\n"});
+    EXPECT_EQ(mServices.PrintDialog.Requests, std::vector<int>{1});
+    EXPECT_EQ(mServices.PrintDialog.Files().size(), 1u);
     EXPECT_TRUE(mServices.Messages.Shown.empty());
 
-    mServices.Printer.Fail = true;
+    // Cancel prints nothing and says nothing.
+    mServices.PrintDialog.Cancel = true;
     mViewer.mnuFileprint_Click();
-    EXPECT_EQ(mServices.Messages.Shown, std::vector<std::string>{frmViewReport::kPrintFailure});
+    EXPECT_EQ(mServices.PrintDialog.Requests.size(), 2u);
+    EXPECT_EQ(mServices.PrintDialog.Files().size(), 1u);
+    EXPECT_TRUE(mServices.Messages.Shown.empty());
+
+    // A printer that cannot start: the message names the reason.
+    mServices.PrintDialog.Cancel = false;
+    mServices.PrintDialog.Folder = Path("gone");
+    mViewer.mnuFileprint_Click();
+    EXPECT_EQ(mServices.Messages.Shown,
+              std::vector<std::string>{std::string(frmViewReport::kPrintFailure) + "  482: The file " + Path("gone") +
+                                       "/print-2.pdf could not be opened for printing."});
 }
 
 TEST_F(ViewReportTest, SavesUnderTheChosenNameAndTellsTheMainWindow) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,57 @@ TEST_F(ReportWizardButtonsTest, FinishMakesAndShowsTheReport) {
     EXPECT_EQ(Report().mBaseMetal, App().BaseMetals->Item(1));
     EXPECT_FALSE(Report().mbIsEnvironmentalReport);
     for (int n = 11; n <= 18; ++n) EXPECT_TRUE(w.Page(n)->isEnabled()) << n;
+}
+
+// Calculate on the Reporting Options page, before the Insulation System page
+// was ever left, prices the systems as walking every page does.
+TEST_F(ReportWizardButtonsTest, EstimatedCostsRunFromEveryPage) {
+    ReportWizard& w = Wizard();
+    w.optFEA->SetValue(true);
+    w.optReportAllSurfaces->SetValue(true);
+    auto saved = [&] {
+        std::ifstream in(Report().msPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    Report().CostData->ClearCostData();
+    for (int i = 0; i < 3; ++i) Next();
+    ASSERT_EQ(Shown(), 14);
+    w.cmdFinish[3]->click();
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(mModals, std::vector<std::string>{"frmViewReport"});
+    const std::string fromOptions = saved();
+    EXPECT_EQ(fromOptions.find("single layer 0.00 inches"), std::string::npos);
+    for (int s : {1, 26, 29}) EXPECT_GT(Report().Result(1, 1, s), 0.0f) << s;
+
+    // Every page, every surface, then Calculate on the last one.
+    Report().CostData->ClearCostData();
+    std::filesystem::remove(Report().msPath);
+    Back();
+    for (int i = 0; i < 3; ++i) Next();
+    ASSERT_EQ(SurfaceShown(), "1 0.5");
+    for (int s = 1; s < 29; ++s) Next();
+    ASSERT_EQ(SurfaceShown(), "29 Bottom of Vessel or Duct");
+    w.cmdFinish[5]->click();
+    EXPECT_EQ(saved(), fromOptions);
+
+    // Typed costs: nothing is estimated.
+    w.optUserSuppliedThickness->SetValue(true);
+    Report().CostData->ClearCostData();
+    w.cmdFinish[5]->click();
+    EXPECT_EQ(Report().CostData->GetCostData(1, 1)->Cost, 0.0f);
+    EXPECT_EQ(Report().Result(1, 1, 1), 0.0f);
+}
+
+TEST_F(ReportWizardButtonsTest, AMissingCostFileStopsAnEstimatedReport) {
+    std::filesystem::remove(Folder() + "/FEAratio.dta");
+    Wizard().optFEA->SetValue(true);
+    Wizard().optReportAllSurfaces->SetValue(true);
+    Wizard().cmdFinish[0]->click();
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"File FEAratio.dta cannot be found in the Lagwell program directory."});
+    EXPECT_TRUE(mModals.empty());
+    EXPECT_FALSE(std::filesystem::exists(Report().msPath));
 }
 
 TEST_F(ReportWizardButtonsTest, AFailedReportIsNotShown) {

@@ -152,6 +152,7 @@ TEST_F(LibraryEditing, AddAppendsTheEntryAndItsRowAndRefillsTheLists) {
          [](QDialog& d) {
              Type(d, "txtName", "Board");
              Type(d, "txtMaxTemp", "450");
+             Type(d, "txtMinTemp", "0");
              Choose(d, "cboGenericMaterial", 4);
              for (int i = 1; i <= 3; ++i) {
                  Type(d, ("txtTemp(" + std::to_string(i) + ")").c_str(), std::to_string(i * 100));
@@ -176,10 +177,11 @@ TEST_F(LibraryEditing, AddAppendsTheEntryAndItsRowAndRefillsTheLists) {
              Press(d, "cmdApply");
          },
          jackets->flxJacket, "5|Stainless|True|User|0.85"},
-        // No choice in the active list, an empty emittance.
+        // No choice in the active list.
         {"cmdAddBaseMetal", "frmAddEditBaseMetal", "Add / Edit Base Metal",
          [](QDialog& d) {
              Type(d, "txtName", "Nickel");
+             Type(d, "txtEmittance", "0");
              Press(d, "cmdApply");
          },
          metals->flxBaseMetals, "4|Nickel|False|User|0"},
@@ -423,7 +425,7 @@ TEST_F(LibraryEditing, ARefusedApplyKeepsTheDialogOpenAndTheEntryUnchanged) {
     user = [this](QDialog& d) {
         Type(d, "txtEmittance", "1.5");
         Press(d, "cmdApply");
-        EXPECT_EQ(Messages(), std::vector<std::string>{library::kEmittanceRangeMessage});
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Please enter a number from 0 to 1 for Emittance."});
         EXPECT_EQ(d.result(), 0);
         Type(d, "txtEmittance", "0.6");
         Press(d, "cmdApply");
@@ -457,6 +459,7 @@ TEST_F(LibraryEditing, DeleteRemovesTheEntryAndItsRowDownToAnEmptyGrid) {
     // The next entry fills the empty grid's row and takes ID 1 again.
     user = [](QDialog& d) {
         Type(d, "txtName", "Titanium");
+        Type(d, "txtEmittance", "0");
         Press(d, "cmdApply");
     };
     Press(window, "cmdAddBaseMetal");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,8 @@ InsulationForm PairedForm(std::vector<std::pair<const char*, const char*>> rows)
     InsulationForm form;
     form.Name = "Board";
     form.Active = kActiveTrue;
+    form.MaxTemp = "850";
+    form.MinTemp = "0";
     for (size_t i = 0; i < rows.size(); ++i) {
         form.Temp[i] = rows[i].first;
         form.Conductivity[i] = rows[i].second;
@@ -206,21 +209,29 @@ TEST(InsulationDialog, ApplyStoresPairedRowsByTheirRowNumbers) {
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, const char*>> rows;
-        std::string points;  // empty: refused
+        std::string points;   // empty: refused
+        std::string refusal;  // when refused
     };
     const Case cases[] = {
         {"rows 1, 2 and 5",
          {{"75", "0.25"}, {"200", "0.3"}, {"", ""}, {"", ""}, {"400", "0.42"}},
-         "1:75/0.25 2:200/0.3 5:400/0.42"},
-        {"a temperature without conductivity is dropped",
+         "1:75/0.25 2:200/0.3 5:400/0.42",
+         ""},
+        {"a temperature without conductivity",
          {{"75", "0.25"}, {"100", ""}, {"200", "0.3"}, {"400", "0.42"}},
-         "1:75/0.25 3:200/0.3 4:400/0.42"},
-        {"a temperature that is no number is 0 °F",
+         "",
+         "Please enter a number for the Conductivity of row 2."},
+        {"a temperature that is no number",
          {{"x", "0.2"}, {"200", "0.3"}, {"400", "0.42"}},
-         "1:0/0.2 2:200/0.3 3:400/0.42"},
-        {"fewer than three pairs", {{"75", "0.25"}, {"200", "0.3"}, {"", "0.5"}}, ""},
-        {"no pairs", {}, ""},
-        {"three pairs at two temperatures", {{"75", "0.25"}, {"75", "0.3"}, {"200", "0.42"}}, ""},
+         "",
+         "Please enter a number for the Temp (°F) of row 1."},
+        {"a conductivity without temperature",
+         {{"75", "0.25"}, {"200", "0.3"}, {"", "0.5"}},
+         "",
+         "Please enter a number for the Temp (°F) of row 3."},
+        {"fewer than three pairs", {{"75", "0.25"}, {"200", "0.3"}}, "", kTooFewPairsMessage},
+        {"no pairs", {}, "", kTooFewPairsMessage},
+        {"three pairs at two temperatures", {{"75", "0.25"}, {"75", "0.3"}, {"200", "0.42"}}, "", kTooFewPairsMessage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,9 +240,10 @@ TEST(InsulationDialog, ApplyStoresPairedRowsByTheirRowNumbers) {
         m.A = 0.2f;
         const std::string refusal = ApplyInsulation(PairedForm(c.rows), m);
         if (c.points.empty()) {
-            EXPECT_EQ(refusal, kTooFewPairsMessage);
+            EXPECT_EQ(refusal, c.refusal);
             EXPECT_EQ(m.Name, "Old");
             EXPECT_EQ(m.A, 0.2f);
+            EXPECT_EQ(m.TemperaturePoints.Count(), 0);
             continue;
         }
         EXPECT_EQ(refusal, "");
@@ -249,14 +261,14 @@ TEST(InsulationDialog, ApplyKeepsWhatTheFieldsDoNotGiveAndPointsNoRowShowed) {
     for (int32_t row = 1; row <= 11; ++row) m.TemperaturePoints.Add(Point(row, 50.0f * static_cast<float>(row), 0.2f));
     InsulationForm form = LoadInsulation(m);
     ASSERT_EQ(form.MorePoints, 1);
-    form.MaxTemp = "hot";
-    form.MinTemp = "";
+    form.MaxTemp = "900";
+    form.MinTemp = "-20";
     form.Active = -1;
     form.GenericMaterial = 1;
     form.Conductivity[0] = "0.5";
     ASSERT_EQ(ApplyInsulation(form, m), "");
-    EXPECT_EQ(m.MaxTemp, 850.0f);
-    EXPECT_EQ(m.MinTemp, -40.0f);
+    EXPECT_EQ(m.MaxTemp, 900.0f);
+    EXPECT_EQ(m.MinTemp, -20.0f);
     EXPECT_FALSE(m.Active);
     EXPECT_EQ(m.InsulationType, 2);
     ASSERT_EQ(m.TemperaturePoints.Count(), 11);
@@ -265,40 +277,91 @@ TEST(InsulationDialog, ApplyKeepsWhatTheFieldsDoNotGiveAndPointsNoRowShowed) {
 }
 
 TEST(InsulationDialog, ApplyStoresConstantsWithoutPoints) {
+    CInsulation m;
+    m.A = 0.3f;
+    m.TemperaturePoints.Add(Point(1, 75, 0.3f));
+    InsulationForm form;
+    form.MaxTemp = "850";
+    form.MinTemp = "-40";
+    form.PairedData = false;
+    form.A = "0.25";
+    form.B = "0.0001";
+    form.C = "1E-07";
+    ASSERT_EQ(ApplyInsulation(form, m), "");
+    EXPECT_EQ(m.A, 0.25f);
+    EXPECT_EQ(m.B, 0.0001f);
+    EXPECT_EQ(m.C, 1e-7f);
+    EXPECT_EQ(m.TemperaturePoints.Count(), 0);
+}
+
+TEST(InsulationDialog, ApplyRefusesWhatNoMaterialCanHold) {
     struct Case {
-        const char *a, *b, *c;
-        float A, B, C;
-        bool refused;
+        const char* what;
+        std::function<void(InsulationForm&)> change;
+        std::string refusal;  // empty: applied
     };
-    // The material had A = 0.3, B = 0, C = 0 and one point.
+    const auto polynomial = [](const char* a, const char* b, const char* c) {
+        return [=](InsulationForm& f) {
+            f.PairedData = false;
+            f.A = a;
+            f.B = b;
+            f.C = c;
+        };
+    };
+    const std::string max = kMaxTempField;
+    const std::string min = kMinTempField;
     const Case cases[] = {
-        {"0.25", "0.0001", "1E-07", 0.25f, 0.0001f, 1e-7f, false},
-        {"", "0.0002", "", 0.3f, 0.0002f, 0, false},
-        {"0", "0", "0", 0, 0, 0, true},
-        {"0", "", "abc", 0, 0, 0, true},
+        {"empty maximum", [](InsulationForm& f) { f.MaxTemp = ""; }, "Please enter a number for " + max + "."},
+        {"letters as maximum", [](InsulationForm& f) { f.MaxTemp = "abc"; }, "Please enter a number for " + max + "."},
+        {"a maximum beyond single precision", [](InsulationForm& f) { f.MaxTemp = "1e39"; },
+         "Please enter a number for " + max + "."},
+        {"empty minimum", [](InsulationForm& f) { f.MinTemp = ""; }, "Please enter a number for " + min + "."},
+        {"a maximum below absolute zero", [](InsulationForm& f) { f.MaxTemp = "-500"; },
+         "Please enter a number of -459.67 or more for " + max + "."},
+        {"a minimum below absolute zero", [](InsulationForm& f) { f.MinTemp = "-460"; },
+         "Please enter a number of -459.67 or more for " + min + "."},
+        {"a minimum at absolute zero", [](InsulationForm& f) { f.MinTemp = "-459.67"; }, ""},
+        {"a maximum below the minimum", [](InsulationForm& f) { f.MaxTemp = "-50"; },
+         "Please enter a " + max + " no lower than the " + min + "."},
+        {"equal limits", [](InsulationForm& f) { f.MaxTemp = "-40"; }, ""},
+        {"a conductivity of 0", [](InsulationForm& f) { f.Conductivity[1] = "0"; },
+         "Please enter a number greater than 0 for the Conductivity of row 2."},
+        {"a conductivity of -0.3", [](InsulationForm& f) { f.Conductivity[2] = "-0.3"; },
+         "Please enter a number greater than 0 for the Conductivity of row 3."},
+        {"letters as a conductivity", [](InsulationForm& f) { f.Conductivity[0] = "abc"; },
+         "Please enter a number for the Conductivity of row 1."},
+        {"letters as A", polynomial("abc", "0", "0"), "Please enter a number for A."},
+        {"an empty B", polynomial("0.3", "", "0"), "Please enter a number for B."},
+        {"an empty C", polynomial("0.3", "0", ""), "Please enter a number for C."},
+        {"constants all 0", polynomial("0", "0", "0"), kZeroConstantsMessage},
+        // 0.3 - 0.001 T is 0 at 300 °F.
+        {"constants falling below 0 at the maximum", polynomial("0.3", "-0.001", "0"),
+         "Please enter constants A, B and C that give a conductivity greater than 0 from -40 to 850 °F."},
+        {"constants below 0 at the minimum", polynomial("-0.01", "0.001", "0"),
+         "Please enter constants A, B and C that give a conductivity greater than 0 from -40 to 850 °F."},
+        // 0.1 - 0.002 T + 0.00001 T² is 0 at its vertex, 100 °F, and positive at both limits.
+        {"constants touching 0 between the limits", polynomial("0.1", "-0.002", "1E-05"),
+         "Please enter constants A, B and C that give a conductivity greater than 0 from -40 to 850 °F."},
+        {"constants above 0 throughout", polynomial("0.1", "-0.002", "1.1E-05"), ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.a) + "," + c.b + "," + c.c);
+        SCOPED_TRACE(c.what);
         CInsulation m;
-        m.A = 0.3f;
-        m.TemperaturePoints.Add(Point(1, 75, 0.3f));
-        InsulationForm form;
-        form.PairedData = false;
-        form.A = c.a;
-        form.B = c.b;
-        form.C = c.c;
-        const std::string refusal = ApplyInsulation(form, m);
-        if (c.refused) {
-            EXPECT_EQ(refusal, kZeroConstantsMessage);
-            EXPECT_EQ(m.A, 0.3f);
-            EXPECT_EQ(m.TemperaturePoints.Count(), 1);
-            continue;
+        m.Name = "Old";
+        m.MaxTemp = 500;
+        m.MinTemp = 20;
+        m.A = 0.2f;
+        InsulationForm form = PairedForm({{"75", "0.25"}, {"200", "0.3"}, {"400", "0.42"}});
+        form.MinTemp = "-40";
+        c.change(form);
+        EXPECT_EQ(ApplyInsulation(form, m), c.refusal);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(m.Name, "Old");
+            EXPECT_EQ(m.MaxTemp, 500.0f);
+            EXPECT_EQ(m.MinTemp, 20.0f);
+            EXPECT_EQ(m.A, 0.2f);
+            EXPECT_EQ(m.TemperaturePoints.Count(), 0);
         }
-        EXPECT_EQ(refusal, "");
-        EXPECT_EQ(m.A, c.A);
-        EXPECT_EQ(m.B, c.B);
-        EXPECT_EQ(m.C, c.C);
-        EXPECT_EQ(m.TemperaturePoints.Count(), 0);
     }
 }
 
@@ -353,16 +416,16 @@ TEST(FuelDialog, ApplyStoresPollutantRowsByRowNumber) {
         {"rows 1, 2, 3 and 6",
          {{"CO2", "1"}, {"NOx", "2"}, {"CE", "3"}, {"", ""}, {"", ""}, {"SO2", "0.5"}},
          "1:CO2=1 2:NOx=2 3:CE=3 6:SO2=0.5"},
-        {"a name without an amount, an amount without a name",
-         {{"CO2", "1"}, {"NOx", "n/a"}, {"CE", "3"}, {"", "4"}, {"Hg", ""}},
-         "1:CO2=1 3:CE=3"},
+        {"an amount without a name", {{"CO2", "1"}, {"NOx", "2"}, {"CE", "3"}, {"", "4"}}, "1:CO2=1 2:NOx=2 3:CE=3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CFuel fuel;
-        fuel.Cost = 1;
-        fuel.BTU = 1;
         FuelForm form;
+        form.Cost = "1";
+        form.BTU = "1";
+        form.UnitCostFactor = "1";
+        form.Efficiency = "80";
         for (size_t i = 0; i < c.rows.size(); ++i) {
             form.PollutantName[i] = c.rows[i].first;
             form.PollutantAmount[i] = c.rows[i].second;
@@ -413,32 +476,59 @@ TEST(FuelDialog, PollutantsBeyondTheEighthAreKept) {
               "10:P10=2.5");
 }
 
-TEST(FuelDialog, NumbersThatAreNoNumbersKeepTheFieldAndZeroPriceOrHeatIsRefused) {
+TEST(FuelDialog, ApplyRefusesNumbersNoFuelCanHold) {
     struct Case {
-        const char *cost, *btu, *factor;
-        const char* refusal;
-        float Cost, BTU, Factor;
+        const char* what;
+        std::function<void(FuelForm&)> change;
+        std::string refusal;  // empty: applied
     };
     const Case cases[] = {
-        {"abc", "", "x", "", 5, 1031, 0.001f},
-        {"7.25", "950", "0.002", "", 7.25f, 950, 0.002f},
-        {"0", "950", "1", kZeroCostMessage, 5, 1031, 0.001f},
-        {"7", "0.0", "1", kZeroHeatContentMessage, 5, 1031, 0.001f},
+        {"an empty cost", [](FuelForm& f) { f.Cost = ""; }, "Please enter a number for Cost."},
+        {"letters as the cost", [](FuelForm& f) { f.Cost = "abc"; }, "Please enter a number for Cost."},
+        {"a cost of 0", [](FuelForm& f) { f.Cost = "0"; }, "Please enter a number greater than 0 for Cost."},
+        {"a cost of -2", [](FuelForm& f) { f.Cost = "-2"; }, "Please enter a number greater than 0 for Cost."},
+        {"an empty BTU", [](FuelForm& f) { f.BTU = ""; }, "Please enter a number for BTU."},
+        {"a BTU of -91,500", [](FuelForm& f) { f.BTU = "-91,500"; }, "Please enter a number greater than 0 for BTU."},
+        {"a BTU of 0", [](FuelForm& f) { f.BTU = "0.0"; }, "Please enter a number greater than 0 for BTU."},
+        {"letters as the unit cost factor", [](FuelForm& f) { f.UnitCostFactor = "x"; },
+         "Please enter a number for Unit Cost Factor."},
+        {"an empty efficiency", [](FuelForm& f) { f.Efficiency = ""; }, "Please enter a number for Efficiency (%)."},
+        {"an efficiency of 0", [](FuelForm& f) { f.Efficiency = "0"; },
+         "Please enter a number greater than 0 for Efficiency (%)."},
+        {"an efficiency of 101", [](FuelForm& f) { f.Efficiency = "101"; },
+         "Please enter a number of 100 or less for Efficiency (%)."},
+        {"an efficiency of 100", [](FuelForm& f) { f.Efficiency = "100"; }, ""},
+        {"a named pollutant without an amount",
+         [](FuelForm& f) {
+             f.PollutantName[4] = "SO2";
+             f.PollutantAmount[4] = "";
+         },
+         "Please enter a number for the Lbs / 10^6 Btu of SO2."},
+        {"a named pollutant with letters", [](FuelForm& f) { f.PollutantAmount[1] = "n/a"; },
+         "Please enter a number for the Lbs / 10^6 Btu of NOx."},
+        // A system fuel's locked unit cost factor is not read.
+        {"letters in a locked unit cost factor",
+         [](FuelForm& f) {
+             f.Locked = true;
+             f.UnitCostFactor = "x";
+         },
+         ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.cost) + "/" + c.btu);
+        SCOPED_TRACE(c.what);
         auto fuel = SystemFuel(0);
         fuel->CreatedBy = "User";
         FuelForm form = LoadFuel(*fuel);
-        form.Cost = c.cost;
-        form.BTU = c.btu;
-        form.UnitCostFactor = c.factor;
+        form.Name = "Changed";
+        c.change(form);
         EXPECT_EQ(ApplyFuel(form, *fuel), c.refusal);
-        EXPECT_EQ(fuel->Cost, c.Cost);
-        EXPECT_EQ(fuel->BTU, c.BTU);
-        EXPECT_EQ(fuel->UnitCostFactor, c.Factor);
-        // The opening rows stay when nothing else was stored.
-        if (!*c.refusal) EXPECT_EQ(Pollutants(*fuel), "1:CO2=0 2:NOx=0 3:CE=0");
+        if (c.refusal.empty()) continue;
+        EXPECT_EQ(fuel->Name, "Natural Gas");
+        EXPECT_EQ(fuel->Cost, 5.0f);
+        EXPECT_EQ(fuel->BTU, 1031.0f);
+        EXPECT_EQ(fuel->UnitCostFactor, 0.001f);
+        EXPECT_EQ(fuel->ConversionEfficiency, 80.0f);
+        EXPECT_EQ(fuel->Pollutants.Count(), 0);
     }
 }
 
@@ -451,7 +541,7 @@ TEST(EmittanceDialog, ApplyStoresEmittanceFrom0To1) {
         bool refused;
     };
     const Case cases[] = {
-        {"0.85", 0.85f, false}, {"", 0.3f, false},    {"shiny", 0.3f, false}, {"0", 0, false},
+        {"0.85", 0.85f, false}, {"", 0.3f, true},     {"shiny", 0.3f, true}, {"0", 0, false},
         {"1", 1, false},        {"1.01", 0.3f, true}, {"-0.1", 0.3f, true},
     };
     for (const Case& c : cases) {
@@ -460,12 +550,12 @@ TEST(EmittanceDialog, ApplyStoresEmittanceFrom0To1) {
         jacket.Emittance = 0.3f;
         jacket.Name = "Old";
         const std::string refusal = ApplyEmittance(EmittanceForm{"Aluminum", kActiveTrue, c.text}, jacket);
-        EXPECT_EQ(refusal, c.refused ? kEmittanceRangeMessage : "");
+        EXPECT_EQ(refusal, c.refused ? "Please enter a number from 0 to 1 for Emittance." : "");
         EXPECT_EQ(jacket.Emittance, c.stored);
         EXPECT_EQ(jacket.Name, c.refused ? "Old" : "Aluminum");
     }
     CBaseMetal metal;
-    ASSERT_EQ(ApplyEmittance(EmittanceForm{"Steel", -1, ""}, metal), "");
+    ASSERT_EQ(ApplyEmittance(EmittanceForm{"Steel", -1, "0"}, metal), "");
     EXPECT_FALSE(metal.Active);
     EXPECT_EQ(metal.Emittance, 0.0f);
     metal.Emittance = 0.79f;

@@ -151,6 +151,8 @@ TEST_F(LibraryWindow, EveryOperationLeavesTheLayerGridAndItsCurrentCellAlone) {
 
     user = [](QDialog& d) {
         Type(d, "txtName", "Board");
+        Type(d, "txtMaxTemp", "450");
+        Type(d, "txtMinTemp", "0");
         for (int i = 1; i <= 3; ++i) {
             Type(d, "txtTemp(" + std::to_string(i) + ")", std::to_string(i * 100));
             Type(d, "txtConductivity(" + std::to_string(i) + ")", "0.3");
@@ -182,6 +184,7 @@ TEST_F(LibraryWindow, AddedEntriesOfEachKindSurviveARestart) {
         Type(d, "txtName", "Shop Board");
         Choose(d, "cboActive", library::kActiveTrue);
         Type(d, "txtMaxTemp", "650");
+        Type(d, "txtMinTemp", "-20");
         for (int i : {1, 2, 4}) {
             Type(d, "txtTemp(" + std::to_string(i) + ")", std::to_string(i * 100));
             Type(d, "txtConductivity(" + std::to_string(i) + ")", "0.2" + std::to_string(i));

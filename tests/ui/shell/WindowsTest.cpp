@@ -14,7 +14,8 @@ namespace lagwell::test {
 TEST_F(ShellTest, AboutShowsTheVersionAndHasNoSystemInformation) {
     frmAbout about;
     EXPECT_EQ(about.windowTitle().toStdString(), "About...");
-    EXPECT_EQ(about.lblVersion->Caption(), "Version 4.0 (32-bit) Build 1");
+    // The build machines are 64-bit.
+    EXPECT_EQ(about.lblVersion->Caption(), "Version 4.0 (64-bit) Build 1");
     EXPECT_EQ(about.lblTitle->Caption(), "Lagwell 4");
     EXPECT_EQ(about.lblDisclaimer->Caption(), "");
 

@@ -1,16 +1,25 @@
-// The wizard's text, number and option fields, the cost rows and the user
-// information page, on the real main window.
+// The table of the wizard's fields, and the wizard's text, number and option
+// fields, the cost rows and the user information page through it, on the
+// real main window.
+
+#include <QDate>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/CApplication.h"
+#include "job/JobFile.h"
 #include "model/NumberText.h"
+#include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
+#include "report/wizard/WizardFields.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/library/UserInformationPage.h"
 
@@ -207,6 +216,124 @@ TEST_F(ReportFieldsTest, UnitSwitchConvertsTheWizardBoxes) {
     EXPECT_EQ(Messages(),
               std::vector<std::string>{
                   "Please enter a number for the pipe insulation Material Price before changing the units."});
+}
+
+// Every element of the wizard and the user information page has one row,
+// and each row names a control of its kind with its design caption.
+TEST_F(ReportFieldsTest, OneRowForEachFieldOfTheJob) {
+    std::set<job::Element> elements;
+    std::set<std::string> names;
+    for (const wizard::Field& f : wizard::Fields()) {
+        SCOPED_TRACE(f.Name);
+        EXPECT_TRUE(elements.insert(f.Element).second);
+        EXPECT_TRUE(names.insert(f.Name).second);
+        EXPECT_NE(Find<QWidget>(f.Name), nullptr);
+        ASSERT_NE(f.DisplayName, nullptr);
+        EXPECT_EQ(wizard::FieldOf(f.Element), &f);
+        EXPECT_EQ(wizard::FieldNamed(f.Name), &f);
+        EXPECT_EQ(f.Kind == wizard::FieldKind::Number, f.Number != nullptr && f.Quantity != nullptr);
+        EXPECT_EQ(f.Kind == wizard::FieldKind::Option, f.Flag != nullptr);
+        EXPECT_EQ(f.Kind == wizard::FieldKind::List, f.Choice != nullptr);
+        // The fuel values' captions come with the fuel.
+        if (f.Label >= 0 && f.EnglishCaption) EXPECT_EQ(Wizard().Label4[f.Label]->Caption(), f.EnglishCaption);
+    }
+    for (int e = job::UserName; e < job::kElementCount; ++e) {
+        const bool inputPage = e >= job::ItemDescription && e <= job::ConversionEfficiency;
+        EXPECT_EQ(elements.count(static_cast<job::Element>(e)), inputPage ? 0u : 1u) << job::kElements[e].Name;
+    }
+}
+
+// A job's report fields opened into the window, read back as the wizard's
+// value and saved again, in both unit systems: every text comes back as it
+// was, and the value's numbers are the texts in English units.
+TEST_F(ReportFieldsTest, EveryFieldGoesFromTheJobThroughTheValueBackUnchanged) {
+    namespace fs = std::filesystem;
+    const std::string today = QDate::currentDate().toString("MM/dd/yyyy").toStdString();
+    for (const bool si : {false, true}) {
+        SCOPED_TRACE(si ? "SI" : "English");
+        job::Job job;
+        job.Set(job::Units, si ? "SI" : "English");
+        int n = 0;
+        for (const wizard::Field& f : wizard::Fields()) {
+            ++n;
+            std::string text;
+            switch (f.Kind) {
+            case wizard::FieldKind::Text:
+            case wizard::FieldKind::Date:
+                text = std::string(f.DisplayName) + " " + std::to_string(n);
+                break;
+            case wizard::FieldKind::Number:
+                text = std::to_string(n) + ".25";
+                break;
+            case wizard::FieldKind::List:
+                text = "1";
+                break;
+            case wizard::FieldKind::Option:
+                // The partners' other sides, and one cost source of three.
+                text = f.Partner ? "False" : (f.Element == job::UserSuppliedCostData ? "True" : "False");
+                break;
+            }
+            job.Set(f.Element, text);
+        }
+        const fs::path in = fs::path(Folder()) / "in.lgw";
+        const fs::path out = fs::path(Folder()) / "out.lgw";
+        ASSERT_FALSE(job::WriteJob(job, in));
+        mServices.FileDialogs.Answers.push_back(in.string());
+        mWindow->mnuFileOpen_Click();
+        ASSERT_EQ(Messages(), std::vector<std::string>{});
+        ASSERT_EQ(App().SI, si);
+
+        const ReportInputs value = Wizard().Value(si);
+        EXPECT_EQ(value.SI, si);
+        mServices.FileDialogs.Answers.push_back(out.string());
+        mWindow->mnuFileSave_Click();
+        const job::ReadResult saved = job::ReadJob(out);
+        ASSERT_EQ(saved.Status, job::ReadStatus::Read);
+        for (const wizard::Field& f : wizard::Fields()) {
+            SCOPED_TRACE(f.Name);
+            // The project date is the day the job is opened.
+            const std::string expected = f.Element == job::Date ? today : job.Text(f.Element);
+            EXPECT_EQ(wizard::JobText(value, f), expected);
+            EXPECT_EQ(saved.Value.Text(f.Element), expected);
+            if (f.Kind != wizard::FieldKind::Number) continue;
+            const float english =
+                f.Quantity->English(si, ParseNumber(expected), f.FuelValue() ? value.ReportFuel.Position : -1);
+            ASSERT_TRUE((value.*f.Number).English.has_value());
+            EXPECT_FLOAT_EQ(*(value.*f.Number).English, english);
+        }
+        // The report took the value.
+        EXPECT_FLOAT_EQ(Report().msngAverageTemp, *value.AnnualAverageTemp.English);
+        EXPECT_FLOAT_EQ(Report().msngChillerMakeUpWaterCost, *value.ChillerMakeUpWaterCost.English);
+        EXPECT_EQ(Report().msEngineer, value.Engineer);
+        EXPECT_FALSE(Report().mbIsHotSurface);
+    }
+}
+
+// The value applied to a report object without a window.
+TEST(ReportInputsTest, ApplyCopiesTextsNumbersFlagsAndCostRows) {
+    ReportInputs in;
+    in.JobName = "Plant 4";
+    in.UserName = "A. Engineer";
+    in.AnnualAverageTemp = {"20", 68.0f};
+    in.TaxRate = {"x", std::nullopt};
+    in.PrintReport = true;
+    in.HotSurface = false;
+    in.FEA = true;
+    in.CostRows[2] = {{"2", 2.0f}, {"12.5", 12.5f}};
+    CReport report;
+    report.msngTaxRate = 30.0f;
+    report.mlCurrectCostDataSurface = 4;
+    ApplyReportInputs(in, report);
+    EXPECT_EQ(report.msJobName, "Plant 4");
+    EXPECT_EQ(report.msUserName, "A. Engineer");
+    EXPECT_FLOAT_EQ(report.msngAverageTemp, 68.0f);
+    EXPECT_FLOAT_EQ(report.msngTaxRate, 30.0f);  // no number: kept
+    EXPECT_FALSE(report.mbSaveReport);
+    EXPECT_FALSE(report.mbIsHotSurface);
+    EXPECT_TRUE(report.mbFEAMethod);
+    EXPECT_FLOAT_EQ(report.CostData->GetCostData(4, 3)->Thickness, 2.0f);
+    EXPECT_FLOAT_EQ(report.CostData->GetCostData(4, 3)->Cost, 12.5f);
+    EXPECT_FLOAT_EQ(report.CostData->GetCostData(4, 1)->Cost, 0.0f);
 }
 
 }  // namespace
