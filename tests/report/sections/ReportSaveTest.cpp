@@ -15,8 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "model/NumberText.h"
 #include "platform/RichText.h"
+#include "report/ReportInputs.h"
 #include "report/frmViewReport.h"
+#include "report/wizard/WizardFields.h"
 #include "tests/app/ChildProcess.h"
 #include "tests/app/TestFiles.h"
 #include "tests/support/MainWindowFixture.h"
@@ -73,6 +76,12 @@ protected:
         r.msngAverageWindSpeed = 5.0f;
         r.msngStartingTemp = 200.0f;
         r.msngTempIncrement = 100.0f;
+        // Every number box holds a number, or Finish refuses it.
+        for (const wizard::Field& field : wizard::Fields()) {
+            if (field.Kind != wizard::FieldKind::Number || !field.Box) continue;
+            platform::TextBox& box = *(Wizard().*field.Box);
+            if (box.Text().empty()) box.SetText(NumberText(ReportValue(r, field.Number).value_or(0.0f)));
+        }
         // Larger than any file-size limit below.
         std::string text;
         for (int i = 0; i < 100; ++i) text += "Line " + std::to_string(i) + " of the report in the viewer\r\n";

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "app/CApplication.h"
+#include "model/NumberText.h"
+#include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
+#include "report/wizard/WizardFields.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace lagwell {
@@ -40,6 +43,13 @@ protected:
         r.msngAverageWindSpeed = 5.0f;
         r.msngStartingTemp = 200.0f;
         r.msngTempIncrement = 100.0f;
+        // Every number box holds a number, or Next and Finish refuse it: the
+        // report's own value where it has one.
+        for (const wizard::Field& field : wizard::Fields()) {
+            if (field.Kind != wizard::FieldKind::Number || !field.Box) continue;
+            platform::TextBox& box = *(Wizard().*field.Box);
+            if (box.Text().empty()) box.SetText(NumberText(ReportValue(r, field.Number).value_or(0.0f)));
+        }
         mWindow->ShowPage(11);
     }
 
