@@ -9,6 +9,7 @@
 #include "model/EngineError.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
+#include "report/ReportFile.h"
 #include "report/ReportPages.h"
 
 namespace lagwell {
@@ -110,8 +111,12 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
         if (written) {
             step = "saving the report";
             BreakPagesAtSeparators(*mFullReportBox);
-            mFullReportBox->SaveFile(msPath);
-            done = true;
+            const std::string failure = SaveReportFile(*mFullReportBox, msPath);
+            if (failure.empty()) {
+                done = true;
+            } else {
+                platform::MsgBox(failure);
+            }
         }
     } catch (const std::exception& e) {
         Progress.Close();

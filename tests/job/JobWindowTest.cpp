@@ -227,6 +227,9 @@ TEST_F(JobWindowTest, BrokenFilesChangeNothing) {
         {"another version", replaced("Version=\"4\"", "Version=\"4.0\""),
          "File is of a different version and will not work."},
         {"a declaration first", "<?xml version=\"1.0\"?>" + good, open + "1001: "},
+        {"a Latin-1 letter", with("UserName", "M\xFCller"), open + "1000: "},
+        {"a control character", with("ItemDescription", "a&#1;b"), open + "1000: "},
+        {"an undefined entity", with("ItemDescription", "&eacute;"), open + "1000: "},
     };
     Wizard().txtJobName->SetText("Typed before");
     App().JobPath = File("Current.lgw").string();
@@ -377,6 +380,20 @@ TEST_F(JobWindowTest, SaveAsDefaultThenARestartGivesThatJob) {
     mWindow->mUserInformationPage->txtUserName->SetText("B. Builder");
     mWindow->mUserInformationPage->cmdSave->OnClick();
     EXPECT_NE(ReadText(File("Default.lgw")).find("<UserName>B. Builder</UserName>"), std::string::npos);
+}
+
+// A box holding a character that XML forbids stops the save with one
+// message naming the box; the old file stays.
+TEST_F(JobWindowTest, ABoxWithAControlCharacterIsRefusedAtSave) {
+    StartWindow();
+    WriteText(File("Job.lgw"), "old job");
+    Input().txtItemDescription->SetText("2 in steam line\x07");
+    Messages().clear();
+    Save(File("Job.lgw").string());
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(job::kSaveErrorMessage) +
+                                                   "1011: The Item Description box holds a character that a job "
+                                                   "file cannot keep."});
+    EXPECT_EQ(ReadText(File("Job.lgw")), "old job");
 }
 
 TEST_F(JobWindowTest, AFailedSaveKeepsTheOldFile) {
