@@ -1,14 +1,17 @@
 // The rich-text box: reading templates, plain text, tag replacement in the
 // source, saving, and printing a selection.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -308,6 +311,24 @@ TEST(PrintSheets, OneJobWithASheetPerDocument) {
     EXPECT_EQ(test::PdfSheets(fakes.PrintDialog.Files()[1]),
               (std::vector<std::string>{"second sheet", "third sheet", "second sheet", "third sheet"}));
     EXPECT_EQ(test::PdfSheets(fakes.PrintDialog.Files()[2]), (std::vector<std::string>{"first sheet", "third sheet"}));
+}
+
+// Qt's own print dialog: it opens for the job, and its Cancel prints nothing.
+TEST(PrintSheets, QtsPrintDialogCancelled) {
+    FakeServices fakes;
+    Services::Install(static_cast<PrintDialogService*>(nullptr));
+    RichTextBox box("RichTextBox1");
+    box.SetText("a sheet\r\n");
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+            static_cast<QDialog*>(dialog)->reject();
+        }
+    });
+    EXPECT_FALSE(box.SelPrint());
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(fakes.PrintDialog.Requests.empty());
 }
 
 // 84 columns of 10 pt Courier New fit Letter and A4 at full size; a longer
