@@ -49,6 +49,9 @@ inline constexpr const char* kVaryText = "Vary";
 // "Insulation Layer 2", "the Jacket Material".
 std::string RowName(int row, int rows);
 
+// The jacket list's text of a jacket, which its grid cell shows.
+std::string JacketText(float emittance, const std::string& name);
+
 // The thickness heading as the page is designed; the unit switch writes
 // ThicknessHeading instead.
 inline constexpr const char* kDesignThicknessHeading = "Thickness, Inches";

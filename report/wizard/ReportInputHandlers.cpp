@@ -130,11 +130,10 @@ void ReportInputHandlers::TextBox_Validate(const wizard::Field& field) {
 void ReportInputHandlers::NumberBox_Read(const wizard::Field& field) {
     platform::TextBox& box = *(mWizard.*field.Box);
     try {
+        // A text that is no number stays for the user to mend; Next and
+        // Finish refuse it, and the report keeps its value meanwhile.
         double value = 0.0;
-        if (!ReadSingle(box.Text(), value)) {
-            box.SetText("");
-            return;
-        }
+        if (!ReadSingle(box.Text(), value)) return;
         CApplication& app = Application();
         const int fuel = mWizard.cboReportFuels->ListIndex();
         ReportInputs inputs;
@@ -142,7 +141,6 @@ void ReportInputHandlers::NumberBox_Read(const wizard::Field& field) {
         wizard::ApplyField(inputs, field, *app.Report);
     } catch (const std::exception&) {
         // A value that converts beyond the single range is no number either.
-        box.SetText("");
     }
 }
 
@@ -150,11 +148,7 @@ void ReportInputHandlers::NumberBox_Change(const wizard::Field& field) {
     platform::TextBox& box = *(mWizard.*field.Box);
     try {
         double value = 0.0;
-        if (!TryParseNumber(box.Text(), value)) {
-            // Emptying the box runs this handler once more, with nothing to read.
-            box.SetText("");
-            return;
-        }
+        if (!TryParseNumber(box.Text(), value)) return;
         CApplication& app = Application();
         ReportInputs inputs;
         inputs.*field.Number = {box.Text(), field.Quantity->English(app.SI, value)};

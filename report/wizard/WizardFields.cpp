@@ -240,6 +240,20 @@ std::string JobText(const ReportInputs& value, const Field& field) {
     return {};
 }
 
+std::string SavedText(const ReportInputs& value, const Field& field, const CReport& report) {
+    if (field.Kind != FieldKind::Number || !field.Quantity) return JobText(value, field);
+    const std::string& text = (value.*field.Number).Text;
+    if (IsSingleNumber(text)) return text;
+    const std::optional<float> english = ReportValue(report, field.Number);
+    if (!english) return text;
+    try {
+        const int fuel = value.ReportFuel.Position;
+        return field.Quantity->Text(value.SI, value.SI ? field.Quantity->ToSI(*english, fuel) : *english);
+    } catch (const std::exception&) {
+        return text;  // the report's value has no text in the units shown
+    }
+}
+
 void SetJobText(ReportInputs& value, const Field& field, const std::string& text) {
     switch (field.Kind) {
     case FieldKind::Text:

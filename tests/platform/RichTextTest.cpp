@@ -257,6 +257,41 @@ TEST(RichText, TagsInThePlainTextTakeBlocksOfLines) {
     EXPECT_EQ(text.Text(), "Title\r\n  row 1\r\n  row {2}\\\r\n\r\n\r\nPage 3\r\n");
 }
 
+// Appending gives what setting the whole text again gives, byte for byte,
+// whatever breaks meet at the joins, after rich or plain content alike.
+TEST(RichText, AppendedTextIsTheTextSetWhole) {
+    const char* const starts[] = {
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\b Cover\\b0\\par A\\'0d}",  // ends with a lone CR
+        "",
+        "plain\r",
+    };
+    const char* const pieces[] = {"\nline\r\n", "tab\there {x} \\ \xC2\xB0", "\r", "\n\n", "", "end"};
+    for (const char* start : starts) {
+        RichText appended;
+        RichText whole;
+        if (start[0] == '{') {
+            appended.SetTextRTF(start);
+            whole.SetTextRTF(start);
+        } else {
+            appended.SetText(start);
+            whole.SetText(start);
+        }
+        for (const char* piece : pieces) {
+            appended.AppendText(piece);
+            whole.SetText(whole.Text() + piece);
+            ASSERT_EQ(appended.TextRTF(), whole.TextRTF()) << start << " + " << piece;
+            ASSERT_EQ(appended.Text(), whole.Text()) << start << " + " << piece;
+        }
+        // A tag replaced in between leaves the source rich text: the next
+        // append reads it again, as setting it whole does.
+        appended.ReplaceTagRaw("end", "\\b end\\b0 ");
+        whole.ReplaceTagRaw("end", "\\b end\\b0 ");
+        appended.AppendText("more\r\n");
+        whole.SetText(whole.Text() + "more\r\n");
+        EXPECT_EQ(appended.TextRTF(), whole.TextRTF()) << start;
+    }
+}
+
 TEST(RichText, ForeignDocumentsLoadWithoutHarm) {
     struct Case {
         const char* name;

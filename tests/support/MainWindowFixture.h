@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -39,6 +40,8 @@ protected:
     void SkipStartupPrompts();
     // The shipped library, over any library the folder holds.
     void CopyShippedLibrary();
+    // The same with elements added at the end of a section ("Insulations").
+    void CopyShippedLibraryWith(const std::string& section, const std::string& elements);
     // The shipped pictures, into the folder's images.
     void CopyShippedPictures();
     void WriteLibrary(std::string_view xml);
@@ -76,6 +79,8 @@ protected:
     QTemporaryDir mFolder;
     // The object names of the modal windows shown, in order.
     std::vector<std::string> mModals;
+    // Answers each modal window as a user would, when set.
+    std::function<void(QDialog&)> mAnswerModal;
     std::unique_ptr<frmMain> mWindow;
 };
 

@@ -304,6 +304,29 @@ void frmMain::CreatePages() {
     };
     editing.ShowModal = [this](QDialog& dialog) { ShowModal(dialog); };
     editing.DialogParent = this;
+    // The layer grid's rows refer to entries by ID: a rename follows into them.
+    editing.EntryEdited = [this](library::LibraryKind kind, int32_t id) {
+        const CApplication& app = *mcApplication();
+        LayerGrid& layers = mInputPage->mLayerGrid;
+        const auto rename = [&](const auto& entries, const char* type, const auto& text) {
+            for (const auto& entry : entries)
+                if (entry->ID == id) return layers.RenameEntry(type, id, text(*entry));
+        };
+        switch (kind) {
+        case library::LibraryKind::Insulation:
+            rename(*app.Insulations, kInsulationType, [](const CInsulation& i) { return i.Name; });
+            break;
+        case library::LibraryKind::BaseMetal:
+            rename(*app.BaseMetals, kBaseMetalType, [](const CBaseMetal& m) { return m.Name; });
+            break;
+        case library::LibraryKind::JacketMaterial:
+            rename(*app.JacketMaterials, kJacketMaterialType,
+                   [](const CJacketMaterial& j) { return JacketText(j.Emittance, j.Name); });
+            break;
+        case library::LibraryKind::Fuel:
+            break;
+        }
+    };
     mLibraryEditor = std::make_unique<LibraryEditor>(*mInsulationMaterialPage, *mFuelTypesPage, *mJacketMaterialsPage,
                                                      *mBaseMetalsPage, std::move(editing));
     UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
@@ -346,6 +369,8 @@ void frmMain::Load() {
     if (mbLoaded) return;
     mbLoaded = true;
     Form_Load();
+    WatchJobFields();
+    MarkJobSaved();
 }
 
 const std::shared_ptr<CApplication>& frmMain::mcApplication() {
@@ -458,6 +483,10 @@ void frmMain::CheckStartupSettings() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (!SaveChangesFirst()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CApplication.h"
 #include "calc/ResultsPage.h"
 #include "calc/ResultsSummary.h"
 #include "platform/ComboBox.h"
@@ -279,12 +280,20 @@ TEST_F(CalculationReportsTest, ThicknessTableCoversEverySizeAtEightTemperatures)
     // everywhere, so every cell is the bare row's label.
     Input().txtMaxSurfaceTemp->SetText("1300");
     const int sizes = Input().cboPipeSize->ListCount();
-    ASSERT_GT(sizes, 0);
+    ASSERT_GT(sizes, 1);
+    const int size = Input().cboPipeSize->ListIndex();
+    const std::vector<int> pages = ShownPages();
     mWindow->cmdShowReport->click();
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     ASSERT_EQ(mModals, std::vector<std::string>{"frmViewReport"});
-    EXPECT_EQ(Input().txtProcessTemp->Text(), "1200");
-    EXPECT_EQ(Input().cboPipeSize->ListIndex(), sizes - 1);
+    // The table calculates copies: the page keeps what the user entered and
+    // stays in front, and the calculator holds the page's own calculation.
+    EXPECT_EQ(Input().txtProcessTemp->Text(), "350");
+    EXPECT_EQ(Input().cboPipeSize->ListIndex(), size);
+    EXPECT_EQ(ShownPages(), pages);
+    EXPECT_EQ(App().HeatLossCalculator->ProcessTemp, 350.0f);
+    ASSERT_TRUE(App().HeatLossCalculator->Pipe);
+    EXPECT_EQ(App().HeatLossCalculator->Pipe->ID, Input().cboPipeSize->ItemData(size));
     EXPECT_TRUE(mWindow->cmdShowReport->isEnabled());
 
     platform::RichText table;
@@ -313,6 +322,23 @@ TEST_F(CalculationReportsTest, ThicknessTableCellsAreEmptyWhereNoRowMeetsTheGoal
     Input().cboInsulationThicknessCalculationType->SetListIndex(6);
     Input().txtMaxSurfaceTemp->SetText("50");  // below the air: never met
     mWindow->cmdShowReport->click();
+    platform::RichText table;
+    table.LoadFile(Path("NewTable.rtf"));
+    EXPECT_TRUE(HasLine(table.Text(), ThicknessTableCell(Input().cboPipeSize->List(0)) + std::string(72, ' ')))
+        << table.Text();
+}
+
+// The energy loss or gain page calculates a yearly heat loss, which marks no
+// row: every cell is blank, and the results page does not come to the front.
+TEST_F(CalculationReportsTest, ThicknessTableFromAPageWithoutAGoalIsBlankAndLeavesThePageInFront) {
+    Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+    mWindow->UpdateMenu(1);
+    const std::vector<int> pages = ShownPages();
+    mWindow->cmdShowReport->click();
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(ShownPages(), pages);
+    EXPECT_EQ(Input().txtProcessTemp->Text(), "350");
+    EXPECT_EQ(App().HeatLossCalculator->CalculationType, ctHeatLossPerYear);
     platform::RichText table;
     table.LoadFile(Path("NewTable.rtf"));
     EXPECT_TRUE(HasLine(table.Text(), ThicknessTableCell(Input().cboPipeSize->List(0)) + std::string(72, ' ')))

@@ -25,14 +25,15 @@ TEST_F(ReportHandlersTest, ChangeBoxesStoreEnglishUnits) {
     const Case cases[] = {
         {w.txtChillerMakeUpWaterCost, &CReport::msngChillerMakeUpWaterCost, false, "2.5", 2.5f, "2.5"},
         {w.txtChillerMakeUpWaterCost, &CReport::msngChillerMakeUpWaterCost, true, "1", 3.7854f, "1"},
-        // Not a number: the box is emptied and the member keeps its value.
-        {w.txtChillerMakeUpWaterCost, &CReport::msngChillerMakeUpWaterCost, false, "abc", 3.7854f, ""},
+        // Not a number: the text stays for the user to mend and the member
+        // keeps its value.
+        {w.txtChillerMakeUpWaterCost, &CReport::msngChillerMakeUpWaterCost, false, "abc", 3.7854f, "abc"},
         {w.txtChillerWetBulbTemperature, &CReport::msngChillerWetBulbTemperature, false, "78", 78.0f, "78"},
         {w.txtChillerWetBulbTemperature, &CReport::msngChillerWetBulbTemperature, true, "26", 78.8f, "26"},
-        {w.txtChillerWetBulbTemperature, &CReport::msngChillerWetBulbTemperature, true, "-", 78.8f, ""},
+        {w.txtChillerWetBulbTemperature, &CReport::msngChillerWetBulbTemperature, true, "-", 78.8f, "-"},
         {w.txtReportExistingInsulationThickness, &CReport::msngExistingInsulationThickness, false, "1.5", 1.5f, "1.5"},
         {w.txtReportExistingInsulationThickness, &CReport::msngExistingInsulationThickness, true, "50.8", 2.0f, "50.8"},
-        {w.txtReportExistingInsulationThickness, &CReport::msngExistingInsulationThickness, true, ".", 2.0f, ""},
+        {w.txtReportExistingInsulationThickness, &CReport::msngExistingInsulationThickness, true, ".", 2.0f, "."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Box->Name() + " \"" + c.Text + "\"");

@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/CApplication.h"
+#include "model/NumberText.h"
+#include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
+#include "report/wizard/WizardFields.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace lagwell {
@@ -39,6 +43,13 @@ protected:
         r.msngAverageWindSpeed = 5.0f;
         r.msngStartingTemp = 200.0f;
         r.msngTempIncrement = 100.0f;
+        // Every number box holds a number, or Next and Finish refuse it: the
+        // report's own value where it has one.
+        for (const wizard::Field& field : wizard::Fields()) {
+            if (field.Kind != wizard::FieldKind::Number || !field.Box) continue;
+            platform::TextBox& box = *(Wizard().*field.Box);
+            if (box.Text().empty()) box.SetText(NumberText(ReportValue(r, field.Number).value_or(0.0f)));
+        }
         mWindow->ShowPage(11);
     }
 
@@ -121,6 +132,57 @@ TEST_F(ReportWizardButtonsTest, FinishMakesAndShowsTheReport) {
     EXPECT_EQ(Report().mBaseMetal, App().BaseMetals->Item(1));
     EXPECT_FALSE(Report().mbIsEnvironmentalReport);
     for (int n = 11; n <= 18; ++n) EXPECT_TRUE(w.Page(n)->isEnabled()) << n;
+}
+
+// Calculate on the Reporting Options page, before the Insulation System page
+// was ever left, prices the systems as walking every page does.
+TEST_F(ReportWizardButtonsTest, EstimatedCostsRunFromEveryPage) {
+    ReportWizard& w = Wizard();
+    w.optFEA->SetValue(true);
+    w.optReportAllSurfaces->SetValue(true);
+    auto saved = [&] {
+        std::ifstream in(Report().msPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    Report().CostData->ClearCostData();
+    for (int i = 0; i < 3; ++i) Next();
+    ASSERT_EQ(Shown(), 14);
+    w.cmdFinish[3]->click();
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(mModals, std::vector<std::string>{"frmViewReport"});
+    const std::string fromOptions = saved();
+    EXPECT_EQ(fromOptions.find("single layer 0.00 inches"), std::string::npos);
+    for (int s : {1, 26, 29}) EXPECT_GT(Report().Result(1, 1, s), 0.0f) << s;
+
+    // Every page, every surface, then Calculate on the last one.
+    Report().CostData->ClearCostData();
+    std::filesystem::remove(Report().msPath);
+    Back();
+    for (int i = 0; i < 3; ++i) Next();
+    ASSERT_EQ(SurfaceShown(), "1 0.5");
+    for (int s = 1; s < 29; ++s) Next();
+    ASSERT_EQ(SurfaceShown(), "29 Bottom of Vessel or Duct");
+    w.cmdFinish[5]->click();
+    EXPECT_EQ(saved(), fromOptions);
+
+    // Typed costs: nothing is estimated.
+    w.optUserSuppliedThickness->SetValue(true);
+    Report().CostData->ClearCostData();
+    w.cmdFinish[5]->click();
+    EXPECT_EQ(Report().CostData->GetCostData(1, 1)->Cost, 0.0f);
+    EXPECT_EQ(Report().Result(1, 1, 1), 0.0f);
+}
+
+TEST_F(ReportWizardButtonsTest, AMissingCostFileStopsAnEstimatedReport) {
+    std::filesystem::remove(Folder() + "/FEAratio.dta");
+    Wizard().optFEA->SetValue(true);
+    Wizard().optReportAllSurfaces->SetValue(true);
+    Wizard().cmdFinish[0]->click();
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"File FEAratio.dta cannot be found in the Lagwell program directory."});
+    EXPECT_TRUE(mModals.empty());
+    EXPECT_FALSE(std::filesystem::exists(Report().msPath));
 }
 
 TEST_F(ReportWizardButtonsTest, AFailedReportIsNotShown) {

@@ -65,7 +65,8 @@ TEST_F(ReportFieldsTest, NumberBoxesStoreEnglishUnits) {
         {w.txtReportLaborRate, &CReport::msngLaborRate, true, "40", 40.0f},
         {w.txtReportEfficiency, &CReport::msngFuelEfficiency, false, "82", 82.0f},
         {w.txtReportAnnualInflationRate, &CReport::msngAnnualInflation, false, "1e1", 10.0f},
-        // Not a number, or beyond single precision: emptied, the value stays.
+        // Not a number, or beyond single precision: the text stays for the
+        // user to mend, the value stays.
         {w.txtTaxRate, &CReport::msngTaxRate, false, "x", 30.0f},
         {w.txtTaxRate, &CReport::msngTaxRate, false, "1e39", 30.0f},
         {w.txtTaxRate, &CReport::msngTaxRate, false, "", 30.0f},
@@ -75,8 +76,7 @@ TEST_F(ReportFieldsTest, NumberBoxesStoreEnglishUnits) {
         App().SI = c.SI;
         Leave(c.Box, c.Text);
         EXPECT_NEAR(Report().*c.Member, c.Stored, std::fabs(c.Stored) * 1e-3);
-        double ignored = 0.0;
-        EXPECT_EQ(c.Box->Text().empty(), !TryParseNumber(c.Text, ignored) || std::string(c.Text) == "1e39");
+        EXPECT_EQ(c.Box->Text(), c.Text);
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(ReportFieldsTest, ChillerBoxesStoreOnEveryChange) {
     EXPECT_FLOAT_EQ(Report().msngChillerRelativeHumidity, 60.0f);
     EXPECT_FLOAT_EQ(Report().msngChillerMakeUpWaterInflationRate, 2.0f);
     w.txtChillerCoefficientOfPerformance->SetText("-");
-    EXPECT_EQ(w.txtChillerCoefficientOfPerformance->Text(), "");
+    EXPECT_EQ(w.txtChillerCoefficientOfPerformance->Text(), "-");
     EXPECT_FLOAT_EQ(Report().msngChillerCoefficientOfPerformance, 3.0f);
 }
 
