@@ -22,6 +22,7 @@
 
 #include "model/EngineError.h"
 #include "platform/FakeServices.h"
+#include "platform/PageLayout.h"
 #include "platform/Printing.h"
 #include "platform/RichTextBox.h"
 #include "platform/Rtf.h"
@@ -380,8 +381,9 @@ TEST(PrintSheets, TheReportPageHoldsEightyFourColumnsOnLetterAndA4) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(paper));
-        printer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
-        EXPECT_EQ(SheetScale(*sheet(std::string(84, 'x'), 60), printer), 1.0) << paper;
+        printer.setPageMargins(QMarginsF(kPageMarginPoints, kPageMarginPoints, kPageMarginPoints, kPageMarginPoints),
+                               QPageLayout::Point);
+        EXPECT_EQ(SheetScale(*sheet(std::string(kPageColumns, 'x'), 60), printer), 1.0) << paper;
         const double wide = SheetScale(*sheet(std::string(120, 'x'), 1), printer);
         EXPECT_LT(wide, 0.8) << paper;
         EXPECT_GT(wide, 0.6) << paper;
