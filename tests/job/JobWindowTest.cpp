@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <sys/resource.h>
 #include <unistd.h>
 #include <csignal>
@@ -18,6 +20,7 @@
 
 #include "app/CApplication.h"
 #include "job/JobFile.h"
+#include "model/NumberText.h"
 #include "platform/ComboBox.h"
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
@@ -251,6 +254,20 @@ TEST_F(JobWindowTest, BrokenFilesChangeNothing) {
     EXPECT_EQ(Differences(State(), before), std::vector<std::string>{});
 }
 
+// Whether a number is the one a text shows, up to the rounding of its last
+// digit.
+bool WithinShownRounding(const std::string& number, const std::string& shown) {
+    double a = 0.0, b = 0.0;
+    if (!TryParseNumber(number, a) || !TryParseNumber(shown, b)) return false;
+    const size_t exponent = shown.find('E');
+    const std::string mantissa = shown.substr(0, exponent);
+    const size_t point = mantissa.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    double step = std::pow(10.0, -decimals);
+    if (exponent != std::string::npos) step *= std::pow(10.0, std::stoi(shown.substr(exponent + 1)));
+    return std::fabs(a - b) <= step / 2 * (1 + 1e-6);
+}
+
 // Five layers, SI units and estimated costs come back exactly as saved, with
 // the report's inputs in English units.
 TEST_F(JobWindowTest, RoundTripOfAFiveLayerSIJob) {
@@ -301,12 +318,17 @@ TEST_F(JobWindowTest, RoundTripOfAFiveLayerSIJob) {
     mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
     Open(File("Five.lgw").string());
     ASSERT_EQ(Messages(), std::vector<std::string>{"Do you want to save the changes to Five.lgw?"});
-    // Every field comes back as shown. The report's members are derived from
-    // the texts shown in SI, so they are compared between two openings.
+    // Every field comes back as shown, except those the switch to SI showed
+    // converted: the file holds the value they stood for, unrounded, so they
+    // come back within the rounding of the text shown. The report's members
+    // are derived from the texts shown in SI, so they are compared between
+    // two openings.
     const auto reopened = State();
     const std::string laborRate = "15:txtReportLaborRate";
-    for (const auto& [key, value] : saved)
-        if (key.rfind("report ", 0) != 0 && key != laborRate) EXPECT_EQ(reopened.at(key), value) << key;
+    for (const auto& [key, value] : saved) {
+        if (key.rfind("report ", 0) == 0 || key == laborRate || reopened.at(key) == value) continue;
+        EXPECT_TRUE(WithinShownRounding(reopened.at(key), value)) << key << ": " << reopened.at(key) << " " << value;
+    }
     // The emptied labour rate was saved as the report's value (the default
     // job's 50): a job never holds an empty number.
     EXPECT_EQ(saved.at(laborRate), "");
