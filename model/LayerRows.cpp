@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "model/NumberText.h"
+
 namespace lagwell {
 
 std::string ThicknessHeading(bool si) { return std::string("Thickness,\r") + (si ? "mm" : "Inches"); }
@@ -11,6 +13,8 @@ std::string RowName(int row, int rows) {
     if (row == JacketRow(rows)) return "the Jacket Material";
     return "Insulation Layer " + std::to_string(row - 1);
 }
+
+std::string JacketText(float emittance, const std::string& name) { return NumberText(emittance) + " " + name; }
 
 std::string DefaultFixedThickness(bool si) { return si ? "40.0" : "1.5"; }
 

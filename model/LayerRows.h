@@ -35,6 +35,8 @@ inline constexpr int kLayerGridColumns = 5;
 inline constexpr int kLayerGridMinRows = 4;
 inline constexpr int kLayerGridMaxRows = 8;
 
+// The rows of a grid of `layers` insulation layers.
+constexpr int LayerGridRows(int layers) { return layers + kLayerGridMinRows - 1; }
 // Of a grid of `rows` rows.
 constexpr int LastLayerRow(int rows) { return rows - 2; }
 constexpr int JacketRow(int rows) { return rows - 1; }
@@ -48,6 +50,9 @@ inline constexpr const char* kVaryText = "Vary";
 // How messages name row `row` of a grid of `rows` rows: "the Base Metal",
 // "Insulation Layer 2", "the Jacket Material".
 std::string RowName(int row, int rows);
+
+// The jacket list's text of a jacket, which its grid cell shows.
+std::string JacketText(float emittance, const std::string& name);
 
 // The thickness heading as the page is designed; the unit switch writes
 // ThicknessHeading instead.

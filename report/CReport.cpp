@@ -9,6 +9,7 @@
 #include "model/EngineError.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
+#include "report/ReportFile.h"
 #include "report/ReportPages.h"
 
 namespace lagwell {
@@ -112,8 +113,12 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
         if (written) {
             step = "saving the report";
             BreakPagesAtSeparators(*mFullReportBox);
-            mFullReportBox->SaveFile(msPath);
-            done = true;
+            const std::string failure = SaveReportFile(*mFullReportBox, msPath);
+            if (failure.empty()) {
+                done = true;
+            } else {
+                platform::MsgBox(failure);
+            }
         }
     } catch (const std::exception& e) {
         Progress.Close();
@@ -274,14 +279,21 @@ void CReport::AnalyseTemperature(int32_t k, int32_t s, const SurfaceRows& rows,
     const size_t bare = RowIndex(k, 0, s);
     float heatFlow = msngHeatFlow[economic];
     if (!mRun.Hot && msngSurfaceTemp[economic] > msngAverageTemp) heatFlow = -heatFlow;
-    result(1) = e == 0 ? 0.0f : CostData->GetCostData(s, e)->Thickness;
-    result(2) = heatFlow;
-    result(3) = msngSurfaceTemp[economic];
-    result(4) = msngPayback[economic];
-    result(5) = msngAnnualCost[economic];
-    result(6) = msngSavings[economic];
-    result(7) = checked::Single(static_cast<double>(msngAnnualCost[bare]) - msngAnnualCost[economic]);
-    result(8) = checked::Single(std::fabs(static_cast<double>(msngHeatFlow[bare]) - msngHeatFlow[economic]));
+    result(rfEconomicThickness) = e == 0 ? 0.0f : CostData->GetCostData(s, e)->Thickness;
+    result(rfHeatFlow) = heatFlow;
+    result(rfSurfaceTemp) = msngSurfaceTemp[economic];
+    result(rfPayback) = msngPayback[economic];
+    result(rfAnnualCost) = msngAnnualCost[economic];
+    result(rfSavings) = msngSavings[economic];
+    result(rfCostSaved) = checked::Single(static_cast<double>(msngAnnualCost[bare]) - msngAnnualCost[economic]);
+    result(rfHeatFlowReduction) =
+        checked::Single(std::fabs(static_cast<double>(msngHeatFlow[bare]) - msngHeatFlow[economic]));
+}
+
+void AttachReport(CApplication& app) {
+    app.Report = std::make_shared<CReport>();
+    app.Report->mcolPipes = app.Pipes;
+    app.Report->mcolSurfaceGeometries = app.SurfaceGeometries;
 }
 
 void CReport::PerformAnalysis(const ReportSurfaces& Surfaces, ReportProgress& Progress) {

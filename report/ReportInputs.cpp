@@ -97,6 +97,12 @@ void ApplyReportInput(const ReportInputs& inputs, ReportNumber ReportInputs::*fi
         if (n.Field == field) report.*n.Member = *english;
 }
 
+std::optional<float> ReportValue(const CReport& report, ReportNumber ReportInputs::*field) {
+    for (const NumberMember& n : kNumbers)
+        if (n.Field == field) return report.*n.Member;
+    return std::nullopt;
+}
+
 void ApplyReportInput(const ReportInputs& inputs, bool ReportInputs::*field, CReport& report) {
     for (const FlagMember& f : kFlags)
         if (f.Field == field) report.*f.Member = f.Inverted ? !(inputs.*field) : inputs.*field;

@@ -128,6 +128,9 @@ void ApplyReportInputs(const ReportInputs& inputs, CReport& report);
 void ApplyReportInput(const ReportInputs& inputs, std::string ReportInputs::*field, CReport& report);
 void ApplyReportInput(const ReportInputs& inputs, ReportNumber ReportInputs::*field, CReport& report);
 void ApplyReportInput(const ReportInputs& inputs, bool ReportInputs::*field, CReport& report);
+// The report's member of a number field, in English units; none for a field
+// without one.
+std::optional<float> ReportValue(const CReport& report, ReportNumber ReportInputs::*field);
 // One cost row, 0 to kCostRows - 1; a text without a number is 0 there.
 void ApplyReportCostRow(const ReportInputs& inputs, int row, CReport& report);
 

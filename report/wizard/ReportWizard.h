@@ -10,12 +10,14 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "platform/ComboBox.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/TextBox.h"
+#include "report/CReport.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportInputHandlers.h"
 #include "report/wizard/ReportWizardButtons.h"
@@ -99,8 +101,9 @@ public:
     // Converts the values of the boxes into `si`'s system; with write false
     // it only reads them. A box that holds something other than a number
     // (an empty box is fine) throws units::Refusal with the field's name,
-    // before anything is written.
-    void ConvertUnitValues(bool si, bool write);
+    // before anything is written. With keptOnly only the boxes that keep an
+    // entry of si's system get it back.
+    void ConvertUnitValues(bool si, bool write, bool keptOnly = false);
 
     // Buttons of every page: cmdNext(i) and cmdFinish(i) are on page 11 + i;
     // cmdBack 0 to 5 on pages 11 to 16, 7 on page 17, 8 on page 18 (element 6
@@ -189,6 +192,15 @@ public:
     platform::Frame* fraTripleLayer = nullptr;
     platform::ControlArray<platform::TextBox> txtThickness{"txtThickness"};
     platform::ControlArray<platform::TextBox> txtCost{"txtCost"};
+    // How the rows read in SI: a thickness typed in millimetres is the
+    // library's nominal thickness of that metric size, a cost is per metre,
+    // or per square metre on a flat surface. Set with the surface shown.
+    std::shared_ptr<const Collection<CNominalThickness>> mCostNominals;
+    bool mCostSurfaceFlat = false;
+    // The unit system the surface was shown in, which its headings name: a
+    // unit switch while the page is open leaves it as shown until the next
+    // surface.
+    bool mCostShownSI = false;
 
     // Chiller Information
     platform::TextBox* txtChillerCondensorFactor = nullptr;
@@ -221,9 +233,8 @@ private:
 
     // A page's column of captioned boxes, one row each from the first row
     // down, with an optional help button beside the box.
+    // The caption is the field's (report/wizard/WizardFields).
     struct BoxRow {
-        int Label;  // the caption's Label4 element
-        const char* Caption;
         const char* Name;
         platform::TextBox** Box;
         int Help = -1;  // the cmdContextHelp element; -1: none
@@ -238,6 +249,8 @@ private:
     int BoxRows(QWidget* page, std::initializer_list<BoxRow> rows, const BoxColumns& columns);
 
     platform::Label* Caption(QWidget* container, int index, const char* text, int32_t left, int32_t top, int32_t width);
+    // The caption of the field whose control has the name, in English.
+    platform::Label* FieldCaption(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width);
     platform::TextBox* Box(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width);
     platform::ComboBox* List(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width);
     platform::Button* Help(QWidget* container, int index, int32_t left, int32_t top);

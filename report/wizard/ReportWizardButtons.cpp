@@ -11,10 +11,16 @@
 
 #include "app/CApplication.h"
 #include "model/EngineError.h"
+#include "model/FieldMessages.h"
+#include "model/KeptValue.h"
 #include "model/NumberText.h"
+#include "model/Quantities.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
+#include "report/CReport.h"
+#include "report/wizard/ReportInputHandlers.h"
 #include "report/wizard/ReportWizard.h"
+#include "report/wizard/WizardFields.h"
 #include "report/wizard/frmProgress.h"
 
 namespace lagwell {
@@ -120,6 +126,24 @@ int ReportWizardButtons::ShownPage() const {
     return 0;
 }
 
+// The report uses a box its page shows, and the chiller page only for cold
+// service.
+std::string ReportWizardButtons::NumberFault(int page) const {
+    const ReportWizard& w = mWizard;
+    for (const wizard::Field& field : wizard::Fields()) {
+        if (field.Kind != wizard::FieldKind::Number || !field.Box) continue;
+        const platform::TextBox* box = w.*field.Box;
+        int boxPage = 0;
+        for (int n = ReportWizard::kFirstPage; n <= ReportWizard::kLastPage && boxPage == 0; ++n)
+            if (w.Page(n)->isAncestorOf(box)) boxPage = n;
+        if (boxPage == 0 || (page != 0 && boxPage != page)) continue;
+        if (boxPage == ChillerInformationPage && !w.optCold->Value()) continue;
+        if (!box->isVisibleTo(w.Page(boxPage))) continue;
+        if (!IsSingleNumber(box->Text())) return messages::NumberWanted(field.DisplayName);
+    }
+    return {};
+}
+
 void ReportWizardButtons::ShowOnly(int page) {
     for (int n = ReportWizard::kFirstPage; n <= ReportWizard::kLastPage; ++n)
         if (n != page) mWizard.Page(n)->hide();
@@ -143,12 +167,27 @@ void ReportWizardButtons::ShowSurface(int32_t s, bool rows) {
         const CPipe& pipe = *report.mcolPipes->Item(s);
         w.lblReportPipeSize->SetCaption(NumberText(app.SI ? pipe.USMetric : pipe.USNPS));
     }
+    // Costs per foot of pipe or per square foot of flat surface, per metre
+    // or square metre in SI.
+    const bool flat = s > CReport::kPipeSurfaces;
+    const units::Quantity& price = flat ? units::PricePerArea : units::PricePerLength;
+    w.mCostNominals = app.NominalThicknesses;
+    w.mCostSurfaceFlat = flat;
+    w.mCostShownSI = app.SI;
+    for (int f = 0; f < 3; ++f) {
+        w.Label4[142 + 2 * f]->SetCaption(std::string("Thick (") + units::Length.Unit(app.SI) + ")");
+        w.Label4[143 + 2 * f]->SetCaption(std::string("Cost (") + price.Unit(app.SI) + ")");
+    }
     if (!rows) return;
+    // Each box shows its cell's value in place of the value itself, so a box
+    // left without an edit gives the cell back exactly.
     for (int n = 1; n <= ReportWizard::kCostRows; ++n) {
         const std::shared_ptr<CThicknessCost> cell = report.CostData->GetCostData(s, n);
-        w.txtThickness[n - 1]->SetText(app.SI ? FormatNumber(InchesToMillimeters(cell->Thickness), "0")
-                                              : NumberText(cell->Thickness));
-        w.txtCost[n - 1]->SetText(FormatNumber(cell->Cost, "0.00"));
+        const std::string thickness =
+            app.SI ? MetricNominalText(*app.NominalThicknesses, cell->Thickness) : NumberText(cell->Thickness);
+        w.txtThickness[n - 1]->ShowInPlaceOf(thickness, {ShortestText(cell->Thickness), false});
+        w.txtCost[n - 1]->ShowInPlaceOf(FormatNumber(app.SI ? price.ToSI(cell->Cost) : cell->Cost, "0.00"),
+                                        {ShortestText(cell->Cost), false});
     }
 }
 
@@ -170,6 +209,10 @@ void ReportWizardButtons::Apply(const wizard::Step& step) {
 void ReportWizardButtons::cmdNext_Click(int Index) {
     if (mbRunning) return;
     try {
+        if (const std::string fault = NumberFault(ReportWizard::kFirstPage + Index); !fault.empty()) {
+            platform::MsgBox(fault);
+            return;
+        }
         const int32_t cursor = mContext.Application().Report->mlCurrectCostDataSurface;
         Apply(wizard::Next(ReportWizard::kFirstPage + Index, cursor, ReadChoices()));
     } catch (const std::exception&) {
@@ -199,6 +242,10 @@ void ReportWizardButtons::cmdFinish_Click(int Index) {
         platform::MsgBox("The Project Number and Date are required fields.");
         return;
     }
+    if (const std::string fault = NumberFault(0); !fault.empty()) {
+        platform::MsgBox(fault);
+        return;
+    }
     CApplication& app = mContext.Application();
     CReport& report = *app.Report;
     try {
@@ -207,6 +254,12 @@ void ReportWizardButtons::cmdFinish_Click(int Index) {
         report.mParent = &app;
         report.mbIsEnvironmentalReport = mContext.CurrentCategory && mContext.CurrentCategory() == kEnvironmentCategory;
         report.mBaseMetal = app.BaseMetals->Item(1);
+        // The cost source as chosen now: the report estimates its costs
+        // itself when the estimate is chosen, whichever page this is.
+        const wizard::Field& costSource = *wizard::FieldOf(job::FEA);
+        ReportInputs chosen;
+        w.ReadField(chosen, costSource);
+        wizard::ApplyField(chosen, costSource, report);
         if (!mContext.Target || !mContext.FullReport) RaiseObjectNotSet("rchReport");
     } catch (const std::exception& e) {
         platform::MsgBox("An error occured while preparing the report.  " + FailureText(e));

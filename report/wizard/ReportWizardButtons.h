@@ -58,6 +58,9 @@ public:
     void ShowSurface(int32_t s, bool rows);
     // The wizard page shown (11 to 18), or 0 when none is.
     int ShownPage() const;
+    // The refusal of the first number box the report uses whose text is no
+    // number: on the page, or on every page for 0. Empty when there is none.
+    std::string NumberFault(int page) const;
     bool Running() const { return mbRunning; }
 
     static const char* ContextHelpText(int Index);

@@ -102,6 +102,9 @@ const Field* FieldNamed(std::string_view objectName);
 // The field's text in the job file from the value: a box's text, a list's
 // position, "True" or "False".
 std::string JobText(const ReportInputs& value, const Field& field);
+// The same, except that a number box holding no number gives the report's
+// value in the units shown: a saved job never holds an empty number.
+std::string SavedText(const ReportInputs& value, const Field& field, const CReport& report);
 // Takes a job file's text into the value; a number's English value is read
 // as the box's own handler would, in the value's unit system with the fuel
 // the value has chosen.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <sys/resource.h>
 #include <unistd.h>
 #include <csignal>
@@ -14,8 +16,15 @@
 #include <sstream>
 #include <string>
 
+#include <QCoreApplication>
+
 #include "app/CApplication.h"
 #include "job/JobFile.h"
+#include "model/NumberText.h"
+#include "platform/ComboBox.h"
+#include "platform/Grid.h"
+#include "platform/TextBox.h"
+#include "report/CReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/input/InsulationThicknessPage.h"
@@ -219,26 +228,48 @@ TEST_F(JobWindowTest, BrokenFilesChangeNothing) {
         {"another version", replaced("Version=\"4\"", "Version=\"4.0\""),
          "File is of a different version and will not work."},
         {"a declaration first", "<?xml version=\"1.0\"?>" + good, open + "1001: "},
+        {"a Latin-1 letter", with("UserName", "M\xFCller"), open + "1000: "},
+        {"a control character", with("ItemDescription", "a&#1;b"), open + "1000: "},
+        {"an undefined entity", with("ItemDescription", "&eacute;"), open + "1000: "},
     };
     Wizard().txtJobName->SetText("Typed before");
     App().JobPath = File("Current.lgw").string();
     mWindow->UpdateCategory(2);
     const auto before = State();
+    // The typed job name is a change: each open asks first, and Discard goes on.
+    const std::string question = "Do you want to save the changes to Current.lgw?";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteText(File("Broken.lgw"), c.text);
         Messages().clear();
+        mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
         Open(File("Broken.lgw").string());
-        ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0].rfind(c.message, 0), 0u) << Messages()[0];
+        ASSERT_EQ(Messages().size(), 2u);
+        EXPECT_EQ(Messages()[0], question);
+        EXPECT_EQ(Messages()[1].rfind(c.message, 0), 0u) << Messages()[1];
         EXPECT_EQ(Differences(State(), before), std::vector<std::string>{});
         EXPECT_EQ(mWindow->mlCurrentCategory, 2);
         EXPECT_EQ(mWindow->mlCurrentMenuItem, 0);
     }
     Messages().clear();
+    mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
     Open(File("None.lgw").string());
-    EXPECT_EQ(Messages(), std::vector<std::string>{"File not found."});
+    EXPECT_EQ(Messages(), (std::vector<std::string>{question, "File not found."}));
     EXPECT_EQ(Differences(State(), before), std::vector<std::string>{});
+}
+
+// Whether a number is the one a text shows, up to the rounding of its last
+// digit.
+bool WithinShownRounding(const std::string& number, const std::string& shown) {
+    double a = 0.0, b = 0.0;
+    if (!TryParseNumber(number, a) || !TryParseNumber(shown, b)) return false;
+    const size_t exponent = shown.find('E');
+    const std::string mantissa = shown.substr(0, exponent);
+    const size_t point = mantissa.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    double step = std::pow(10.0, -decimals);
+    if (exponent != std::string::npos) step *= std::pow(10.0, std::stoi(shown.substr(exponent + 1)));
+    return std::fabs(a - b) <= step / 2 * (1 + 1e-6);
 }
 
 // Five layers, SI units and estimated costs come back exactly as saved, with
@@ -287,13 +318,25 @@ TEST_F(JobWindowTest, RoundTripOfAFiveLayerSIJob) {
     ASSERT_EQ(grid.Rows(), 4);
     EXPECT_EQ(App().JobPath, File("Five.lgw").string());
 
+    // The defaults differ from the saved job: the open asks first.
+    mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
     Open(File("Five.lgw").string());
-    ASSERT_TRUE(Messages().empty()) << Messages().front();
-    // Every field comes back as shown. The report's members are derived from
-    // the texts shown in SI, so they are compared between two openings.
+    ASSERT_EQ(Messages(), std::vector<std::string>{"Do you want to save the changes to Five.lgw?"});
+    // Every field comes back as shown, except those the switch to SI showed
+    // converted: the file holds the value they stood for, unrounded, so they
+    // come back within the rounding of the text shown. The report's members
+    // are derived from the texts shown in SI, so they are compared between
+    // two openings.
     const auto reopened = State();
-    for (const auto& [key, value] : saved)
-        if (key.rfind("report ", 0) != 0) EXPECT_EQ(reopened.at(key), value) << key;
+    const std::string laborRate = "15:txtReportLaborRate";
+    for (const auto& [key, value] : saved) {
+        if (key.rfind("report ", 0) == 0 || key == laborRate || reopened.at(key) == value) continue;
+        EXPECT_TRUE(WithinShownRounding(reopened.at(key), value)) << key << ": " << reopened.at(key) << " " << value;
+    }
+    // The emptied labour rate was saved as the report's value (the default
+    // job's 50): a job never holds an empty number.
+    EXPECT_EQ(saved.at(laborRate), "");
+    EXPECT_EQ(reopened.at(laborRate), "50");
     // The job's category is shown at its first menu item.
     EXPECT_EQ(mWindow->mlCurrentCategory, 2);
     EXPECT_EQ(mWindow->mlCurrentMenuItem, 0);
@@ -311,6 +354,7 @@ TEST_F(JobWindowTest, RoundTripOfAFiveLayerSIJob) {
     Save(File("Again.lgw").string());
     EXPECT_EQ(ReadText(File("Again.lgw")), WithElement(ReadText(File("Five.lgw")), "CurrentMenuItem", "0"));
     mWindow->mnuEditLoadDefaults_Click();
+    mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
     Open(File("Again.lgw").string());
     auto again = State();
     again["JobPath"] = reopened.at("JobPath");
@@ -337,6 +381,20 @@ TEST_F(JobWindowTest, SaveAsDefaultThenARestartGivesThatJob) {
     mWindow->mUserInformationPage->txtUserName->SetText("B. Builder");
     mWindow->mUserInformationPage->cmdSave->OnClick();
     EXPECT_NE(ReadText(File("Default.lgw")).find("<UserName>B. Builder</UserName>"), std::string::npos);
+}
+
+// A box holding a character that XML forbids stops the save with one
+// message naming the box; the old file stays.
+TEST_F(JobWindowTest, ABoxWithAControlCharacterIsRefusedAtSave) {
+    StartWindow();
+    WriteText(File("Job.lgw"), "old job");
+    Input().txtItemDescription->SetText("2 in steam line\x07");
+    Messages().clear();
+    Save(File("Job.lgw").string());
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(job::kSaveErrorMessage) +
+                                                   "1011: The Item Description box holds a character that a job "
+                                                   "file cannot keep."});
+    EXPECT_EQ(ReadText(File("Job.lgw")), "old job");
 }
 
 TEST_F(JobWindowTest, AFailedSaveKeepsTheOldFile) {
@@ -439,6 +497,295 @@ TEST_F(JobWindowTest, APipeSizePastTheListIsClampedAfterTheGeometryRefilledIt) {
     EXPECT_EQ(Input().cboSurfaceGeometries->Text(), "Horizontal Tube");
     EXPECT_EQ(sizes.ListIndex(), sizes.ListCount() - 1);
     EXPECT_EQ(Input().lblPipeSize[0]->Caption(), "NTS Tube Size:");
+}
+
+// ---- What the user would lose: the library's entries in the grid, unsaved changes ----
+
+constexpr const char* kUserEntries[][2] = {
+    {"Insulations",
+     "<Insulation ID=\"15\" Active=\"True\" Name=\"Shop Board\" CreatedBy=\"User\" InsulationType=\"5\" "
+     "MaxTemp=\"1200\" MinTemp=\"-300\" A=\"0.3\" B=\"0\" C=\"0\"/>"},
+    {"BaseMetals", "<BaseMetal ID=\"100\" Active=\"True\" Name=\"Shop Pipe\" CreatedBy=\"User\" Emittance=\"0.7\"/>"},
+    {"JacketMaterials",
+     "<JacketMaterial ID=\"100\" Active=\"True\" Name=\"Painted\" CreatedBy=\"User\" Emittance=\"0.5\"/>"},
+};
+
+class LibraryEntriesInJobs : public JobWindowTest {
+protected:
+    LibraryEntriesInJobs() {
+        CopyShippedLibraryWith(kUserEntries[0][0], kUserEntries[0][1]);
+        std::string xml = ReadText(File("TarvoConfig.xml"));
+        for (int i = 1; i < 3; ++i) {
+            const std::string end = std::string("</") + kUserEntries[i][0] + ">";
+            xml.insert(xml.find(end), kUserEntries[i][1]);
+        }
+        WriteText(File("TarvoConfig.xml"), xml);
+    }
+
+    // Chooses the list entry of that text as the user does: the cell, then the list.
+    void Choose(int row, platform::ComboBox& list, const std::string& text) {
+        platform::Grid& grid = *Input().flxInsulationLayers;
+        grid.SetRow(row);
+        grid.SetCol(2);
+        for (int i = 0; i < list.ListCount(); ++i)
+            if (list.List(i) == text) list.SetListIndex(i);
+        ASSERT_EQ(grid.TextMatrix(row, 2), text);
+    }
+    void SelectId(const char* gridName, const std::string& id) {
+        platform::Grid& g = *Find<platform::Grid>(gridName);
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 0) == id) g.SetRow(r);
+        ASSERT_EQ(g.TextMatrix(g.Row(), 0), id);
+    }
+    void Press(const char* name) { Find<platform::Button>(name)->click(); }
+    static void Type(QDialog& d, const char* name, const std::string& text) {
+        d.findChild<platform::TextBox*>(name)->SetText(text);
+    }
+    static void Apply(QDialog& d) { d.findChild<platform::Button*>("cmdApply")->click(); }
+};
+
+TEST_F(LibraryEntriesInJobs, RenamedEntriesFollowIntoTheGridAndEveryLayerIsSaved) {
+    StartWindow();
+    InsulationThicknessPage& p = Input();
+    platform::Grid& grid = *p.flxInsulationLayers;
+    p.mLayerGrid.cmdAddLayer_Click();
+    ASSERT_EQ(grid.Rows(), 5);
+    const std::string first = grid.TextMatrix(2, 2);
+    Choose(3, *p.cboInsulation, "Shop Board");
+    Choose(1, *p.cboBaseMetals, "Shop Pipe");
+    Choose(4, *p.cboJacketMaterials, "0.5 Painted");
+    Save(File("Two.lgw").string());
+
+    mAnswerModal = [](QDialog& d) {
+        Type(d, "txtName", "Shop Board II");
+        Apply(d);
+    };
+    SelectId("flxInsulationMaterial", "15");
+    Press("cmdEdit");
+    mAnswerModal = [](QDialog& d) {
+        Type(d, "txtName", "Shop Pipe II");
+        Apply(d);
+    };
+    SelectId("flxBaseMetals", "100");
+    Press("cmdEditBaseMetal");
+    mAnswerModal = [](QDialog& d) {
+        Type(d, "txtEmittance", "0.6");
+        Apply(d);
+    };
+    SelectId("flxJacket", "100");
+    Press("cmdEditJacket");
+    EXPECT_EQ(grid.TextMatrix(2, 2), first);
+    EXPECT_EQ(grid.TextMatrix(3, 2), "Shop Board II");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "Shop Pipe II");
+    EXPECT_EQ(grid.TextMatrix(4, 2), "0.6 Painted");
+    Messages().clear();
+    Save(File("Two.lgw").string());
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    const job::ReadResult saved = job::ReadJob(File("Two.lgw"));
+    ASSERT_EQ(saved.Value.Layers.size(), 2u);
+    EXPECT_EQ(saved.Value.Layers[1].InsulationId, 15);
+    EXPECT_EQ(saved.Value.BaseMetalId, 100);
+    EXPECT_EQ(saved.Value.JacketId, 100);
+
+    mWindow->mnuEditLoadDefaults_Click();
+    ASSERT_EQ(grid.Rows(), 4);
+    mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
+    Open(File("Two.lgw").string());
+    ASSERT_EQ(grid.Rows(), 5);
+    EXPECT_EQ(grid.TextMatrix(2, 2), first);
+    EXPECT_EQ(grid.TextMatrix(3, 2), "Shop Board II");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "Shop Pipe II");
+    EXPECT_EQ(grid.TextMatrix(4, 2), "0.6 Painted");
+}
+
+TEST_F(LibraryEntriesInJobs, ASaveOfARowWhoseEntryWasDeletedIsRefusedAndTheOldFileStays) {
+    struct Case {
+        const char* kind;
+        int row;
+        const char* list;
+        const char* text;
+        const char* grid;
+        const char* id;
+        const char* deleteButton;
+        const char* rowName;
+    };
+    const Case cases[] = {
+        // The only layer: the message is about it, not about a job without layers.
+        {"insulation", 2, "cboInsulation", "Shop Board", "flxInsulationMaterial", "15", "cmdDeleteMaterial",
+         "Insulation Layer 1"},
+        {"base metal", 1, "cboBaseMetals", "Shop Pipe", "flxBaseMetals", "100", "cmdDeleteBaseMetal", "the Base Metal"},
+        {"jacket", 3, "cboJacketMaterials", "0.5 Painted", "flxJacket", "100", "cmdDeleteJacket",
+         "the Jacket Material"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        StartWindow();
+        Choose(c.row, *Find<platform::ComboBox>(c.list), c.text);
+        Save(File("Job.lgw").string());
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        const std::string before = ReadText(File("Job.lgw"));
+
+        SelectId(c.grid, c.id);
+        Press(c.deleteButton);
+        Messages().clear();
+        Save(File("Job.lgw").string());
+        const std::string refusal = std::string("The job was not saved.  The material of ") + c.rowName + ", \"" +
+                                    c.text + "\", is not in the library.  Please choose one from the list.";
+        EXPECT_EQ(Messages(), std::vector<std::string>{refusal});
+        EXPECT_EQ(ReadText(File("Job.lgw")), before);
+        // Nothing was saved: closing asks.
+        EXPECT_TRUE(mWindow->HasUnsavedChanges());
+        mWindow.reset();
+        Messages().clear();
+    }
+
+    // A new entry given the deleted one's ID is another entry all the same.
+    StartWindow();
+    Choose(2, *Input().cboInsulation, "Shop Board");
+    SelectId("flxInsulationMaterial", "15");
+    Press("cmdDeleteMaterial");
+    mAnswerModal = [](QDialog& d) {
+        Type(d, "txtName", "Other Board");
+        Type(d, "txtMaxTemp", "500");
+        Type(d, "txtMinTemp", "0");
+        d.findChild<QWidget*>("optPolynomial")->setProperty("checked", true);
+        Type(d, "txtA", "0.3");
+        Type(d, "txtB", "0");
+        Type(d, "txtC", "0");
+        Apply(d);
+    };
+    Press("cmdAddMaterial");
+    ASSERT_EQ(App().Insulations->Item(App().Insulations->Count())->ID, 15);
+    Messages().clear();
+    Save(File("Reused.lgw").string());
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_FALSE(fs::exists(File("Reused.lgw")));
+}
+
+// What each command that would throw changes away does with each answer.
+TEST_F(JobWindowTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
+    WriteText(File("Other.lgw"), WithElement(ReadText(File("Default.lgw")), "ProcessTemp", "500"));
+    enum class Command { Close, Open, PreviousProject };
+    enum class Path { Titled, Untitled, Unwritable };
+    struct Case {
+        const char* what;
+        Command command;
+        bool changed;
+        Path path;
+        std::optional<platform::SaveAnswer> answer;  // none: no question
+        bool goesOn;
+        const char* processTempSaved;  // in Job.lgw afterwards
+    };
+    using A = platform::SaveAnswer;
+    const Case cases[] = {
+        {"close, no change", Command::Close, false, Path::Titled, std::nullopt, true, "350"},
+        {"close, Save", Command::Close, true, Path::Titled, A::Save, true, "400"},
+        {"close, Discard", Command::Close, true, Path::Titled, A::Discard, true, "350"},
+        {"close, Cancel", Command::Close, true, Path::Titled, A::Cancel, false, "350"},
+        {"close, Save of a job never saved", Command::Close, true, Path::Untitled, A::Save, true, "400"},
+        {"close, a Save that fails", Command::Close, true, Path::Unwritable, A::Save, false, "350"},
+        {"open, no change", Command::Open, false, Path::Titled, std::nullopt, true, "350"},
+        {"open, Save", Command::Open, true, Path::Titled, A::Save, true, "400"},
+        {"open, Discard", Command::Open, true, Path::Titled, A::Discard, true, "350"},
+        {"open, Cancel", Command::Open, true, Path::Titled, A::Cancel, false, "350"},
+        {"open, a Save that fails", Command::Open, true, Path::Unwritable, A::Save, false, "350"},
+        {"previous project, no change", Command::PreviousProject, false, Path::Titled, std::nullopt, true, "350"},
+        {"previous project, Save", Command::PreviousProject, true, Path::Titled, A::Save, true, "400"},
+        {"previous project, Discard", Command::PreviousProject, true, Path::Titled, A::Discard, true, "350"},
+        {"previous project, Cancel", Command::PreviousProject, true, Path::Titled, A::Cancel, false, "350"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(File("Job.lgw"));
+        Messages().clear();
+        StartWindow();
+        InsulationThicknessPage& p = Input();
+        Save(File("Job.lgw").string());
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        std::string name = "Job.lgw";
+        if (c.path == Path::Untitled) {
+            App().JobPath.clear();
+            name = "Untitled";
+        } else if (c.path == Path::Unwritable) {
+            App().JobPath = File("missing/Job.lgw").string();
+            name = "Job.lgw";
+        }
+        if (c.changed) p.txtProcessTemp->SetText("400");
+        mServices.FileDialogs.Requests.clear();
+        if (c.answer) mServices.Messages.SaveAnswers.push_back(*c.answer);
+        // The dialogs: the untitled job's Save, then the open.
+        if (c.path == Path::Untitled) mServices.FileDialogs.Answers.push_back(File("Job.lgw").string());
+        if (c.command != Command::Close) mServices.FileDialogs.Answers.push_back(File("Other.lgw").string());
+        Messages().clear();
+
+        bool closed = false;
+        switch (c.command) {
+        case Command::Close:
+            closed = mWindow->close();
+            break;
+        case Command::Open:
+            mWindow->mnuFileOpen_Click();
+            break;
+        case Command::PreviousProject:
+            mWindow->UpdateCategory(2);
+            mWindow->UpdateMenu(1);
+            break;
+        }
+
+        const std::string question = "Do you want to save the changes to " + name + "?";
+        if (c.answer) {
+            ASSERT_FALSE(Messages().empty());
+            EXPECT_EQ(Messages()[0], question);
+            // Only the failed save adds its own message.
+            EXPECT_EQ(Messages().size(), c.path == Path::Unwritable ? 2u : 1u);
+        } else {
+            EXPECT_TRUE(Messages().empty()) << Messages().front();
+        }
+        EXPECT_EQ(job::ReadJob(File("Job.lgw")).Value.Text(job::ProcessTemp), c.processTempSaved);
+        if (c.command == Command::Close) {
+            EXPECT_EQ(closed, c.goesOn);
+        } else {
+            EXPECT_EQ(p.txtProcessTemp->Text(), c.goesOn ? "500" : (c.changed ? "400" : "350"));
+            if (c.goesOn) EXPECT_EQ(App().JobPath, File("Other.lgw").string());
+        }
+        if (!c.goesOn) EXPECT_TRUE(mWindow->HasUnsavedChanges());
+        mServices.Messages.SaveAnswers.clear();
+        mServices.FileDialogs.Answers.clear();
+        mWindow.reset();
+    }
+}
+
+TEST_F(JobWindowTest, TheTitleNamesTheJobAndMarksItsChanges) {
+    StartWindow();
+    const auto modified = [this] {
+        QCoreApplication::processEvents();
+        return mWindow->isWindowModified();
+    };
+    EXPECT_EQ(mWindow->windowTitle().toStdString(), "Untitled[*] - Lagwell");
+    EXPECT_FALSE(modified());
+    Input().txtProcessTemp->SetText("400");
+    EXPECT_TRUE(modified());
+    // Put back as it was, the job is the one opened.
+    Input().txtProcessTemp->SetText("350");
+    EXPECT_FALSE(modified());
+    // Moving between pages changes nothing of the job.
+    mWindow->UpdateCategory(3);
+    EXPECT_FALSE(modified());
+    Input().mLayerGrid.cmdAddLayer_Click();
+    EXPECT_TRUE(modified());
+
+    Save(File("Plant A.lgw").string());
+    EXPECT_EQ(mWindow->windowTitle().toStdString(), "Plant A.lgw[*] - Lagwell");
+    EXPECT_FALSE(modified());
+    Wizard().txtJobName->SetText("Boiler house");
+    EXPECT_TRUE(modified());
+    mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
+    Open(File("Default.lgw").string());
+    EXPECT_EQ(mWindow->windowTitle().toStdString(), "Default.lgw[*] - Lagwell");
+    EXPECT_FALSE(modified());
+    // A failed open keeps the job and its title.
+    Open(File("None.lgw").string());
+    EXPECT_EQ(mWindow->windowTitle().toStdString(), "Default.lgw[*] - Lagwell");
 }
 
 TEST_F(JobWindowTest, PreviousProjectRunsFileOpen) {

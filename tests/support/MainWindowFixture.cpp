@@ -37,6 +37,16 @@ void MainWindowFixture::CopyShippedPictures() {
     }
 }
 
+void MainWindowFixture::CopyShippedLibraryWith(const std::string& section, const std::string& elements) {
+    QFile shipped(QString::fromStdString((fs::path(LAGWELL_SOURCE_DIR) / "data" / "TarvoConfig.xml").string()));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    std::string xml = shipped.readAll().toStdString();
+    const size_t end = xml.find("</" + section + ">");
+    ASSERT_NE(end, std::string::npos) << section;
+    xml.insert(end, elements);
+    WriteLibrary(xml);
+}
+
 void MainWindowFixture::WriteLibrary(std::string_view xml) {
     QFile file(mFolder.filePath("TarvoConfig.xml"));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -57,7 +67,10 @@ void MainWindowFixture::WriteDefaultJob(std::string_view xml) {
 frmMain& MainWindowFixture::StartWindow() {
     ShellEnvironment environment;
     environment.ProgramFolder = Folder();
-    environment.ShowModal = [this](QDialog& dialog) { mModals.push_back(dialog.objectName().toStdString()); };
+    environment.ShowModal = [this](QDialog& dialog) {
+        mModals.push_back(dialog.objectName().toStdString());
+        if (mAnswerModal) mAnswerModal(dialog);
+    };
     mWindow = std::make_unique<frmMain>(environment);
     mWindow->Load();
     return *mWindow;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 
 #include "app/CApplication.h"
 #include "platform/FakeServices.h"
+#include "report/CReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/shell/Settings.h"
@@ -39,6 +41,8 @@ protected:
     void SkipStartupPrompts();
     // The shipped library, over any library the folder holds.
     void CopyShippedLibrary();
+    // The same with elements added at the end of a section ("Insulations").
+    void CopyShippedLibraryWith(const std::string& section, const std::string& elements);
     // The shipped pictures, into the folder's images.
     void CopyShippedPictures();
     void WriteLibrary(std::string_view xml);
@@ -76,6 +80,8 @@ protected:
     QTemporaryDir mFolder;
     // The object names of the modal windows shown, in order.
     std::vector<std::string> mModals;
+    // Answers each modal window as a user would, when set.
+    std::function<void(QDialog&)> mAnswerModal;
     std::unique_ptr<frmMain> mWindow;
 };
 

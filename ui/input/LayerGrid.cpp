@@ -8,6 +8,8 @@
 #include "app/CApplication.h"
 #include "model/EngineError.h"
 #include "model/NumberText.h"
+#include "platform/ComboBox.h"
+#include "platform/Grid.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "ui/input/InsulationThicknessPage.h"
@@ -51,7 +53,34 @@ void Silently(F&& body) {
     } catch (const std::exception&) {}  // ends the handler; its changes so far stay
 }
 
+// The ID of the library entry a list's item stands for: its item value is the
+// entry's position in the collection.
+template <class T>
+std::optional<int32_t> ItemId(const platform::ComboBox& list, int index, const Collection<T>& entries) {
+    if (index < 0 || index >= list.ListCount()) return std::nullopt;
+    const int32_t item = list.ItemData(index);
+    if (item < 1 || item > entries.Count()) return std::nullopt;
+    return entries.Item(item)->ID;
+}
+
+template <class T>
+std::optional<int32_t> SelectedId(const platform::ComboBox& list, const Collection<T>& entries) {
+    return ItemId(list, list.ListIndex(), entries);
+}
+
 }  // namespace
+
+void LayerGrid::SetMaterial(int row, const std::string& text, std::optional<int32_t> id) {
+    platform::Grid& grid = *mPage.flxInsulationLayers;
+    grid.SetTextMatrix(row, kMaterialCol, text);
+    grid.SetCellData(row, kMaterialCol, id);
+}
+
+void LayerGrid::RenameEntry(const std::string& type, int32_t id, const std::string& text) {
+    const platform::Grid& grid = *mPage.flxInsulationLayers;
+    for (int r = kBaseMetalRow; r < grid.Rows(); ++r)
+        if (grid.TextMatrix(r, kTypeCol) == type && grid.CellData(r, kMaterialCol) == id) SetMaterial(r, text, id);
+}
 
 void LayerGrid::Attach(std::function<CApplication&()> application, const bool& loading) {
     mApplication = std::move(application);
@@ -214,16 +243,18 @@ void LayerGrid::picDropDown_Click(int Index) {
 // a library edit or while a job is read select items whatever cell is current.
 void LayerGrid::cboBaseMetals_Click() {
     Silently([this] {
-        platform::Grid& grid = *mPage.flxInsulationLayers;
-        if (!Loading()) grid.SetTextMatrix(kBaseMetalRow, kMaterialCol, mPage.cboBaseMetals->Text());
+        const platform::ComboBox& list = *mPage.cboBaseMetals;
+        if (!Loading()) SetMaterial(kBaseMetalRow, list.Text(), SelectedId(list, *Application().BaseMetals));
         ShowDropDowns();
     });
 }
 
 void LayerGrid::cboJacketMaterials_Click() {
     Silently([this] {
-        platform::Grid& grid = *mPage.flxInsulationLayers;
-        if (!Loading()) grid.SetTextMatrix(JacketRow(grid.Rows()), kMaterialCol, mPage.cboJacketMaterials->Text());
+        const platform::ComboBox& list = *mPage.cboJacketMaterials;
+        if (!Loading())
+            SetMaterial(JacketRow(mPage.flxInsulationLayers->Rows()), list.Text(),
+                        SelectedId(list, *Application().JacketMaterials));
         ShowDropDowns();
     });
 }
@@ -232,8 +263,10 @@ void LayerGrid::cboInsulation_Click() {
     Silently([this] {
         if (Loading()) return;
         platform::Grid& grid = *mPage.flxInsulationLayers;
-        const std::string name = mPage.cboInsulation->Text();
-        if (IsInsulationMaterialCell(grid.Row(), grid.Col())) grid.SetTextMatrix(grid.Row(), grid.Col(), name);
+        const platform::ComboBox& list = *mPage.cboInsulation;
+        const std::string name = list.Text();
+        if (IsInsulationMaterialCell(grid.Row(), grid.Col()))
+            SetMaterial(grid.Row(), name, SelectedId(list, *Application().Insulations));
         ShowInsulationCautions(name);
     });
 }
@@ -265,6 +298,9 @@ void LayerGrid::txtInches_Change() {
             box.SetText("1");
             return;
         }
+        // Opening the box on a cell shows the cell as it stands; only an
+        // edit replaces it (and the entry a converted cell keeps).
+        if (text == grid.TextMatrix(grid.Row(), grid.Col())) return;
         grid.SetTextMatrix(grid.Row(), grid.Col(), NumberText(checked::Single(ParseNumber(text))));
     });
 }
@@ -291,7 +327,8 @@ void LayerGrid::cmdAddLayer_Click() {
         }
         const int added = LastLayerRow(rows);
         grid.SetTextMatrix(added, kTypeCol, kInsulation);
-        grid.SetTextMatrix(added, kMaterialCol, mPage.cboInsulation->List(0));
+        const platform::ComboBox& list = *mPage.cboInsulation;
+        SetMaterial(added, list.List(0), ItemId(list, 0, *Application().Insulations));
         if (mPage.cboInsulationThicknessCalculationType->ListIndex() == kInterfaceTemperatures) {
             grid.SetTextMatrix(added, kLockCol, kFix);
             grid.SetTextMatrix(added, kThicknessCol, thickness);

@@ -4,7 +4,9 @@
 // Add and Delete buttons beside it. The grid's rows, columns and cell texts
 // are those of model/LayerRows.h.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/LayerRows.h"
@@ -51,6 +53,12 @@ public:
 
     // Makes the buttons of rows 1 and up visible; row 0 has none.
     void ShowDropDowns();
+
+    // Writes a material cell with the ID of the library entry it shows.
+    void SetMaterial(int row, const std::string& text, std::optional<int32_t> id);
+    // The rows of the type (lgcType text) that show the entry of the ID take
+    // its new text: a rename in the library follows into the grid.
+    void RenameEntry(const std::string& type, int32_t id, const std::string& text);
 
 private:
     CApplication& Application() const { return mApplication(); }

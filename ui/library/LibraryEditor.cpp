@@ -161,7 +161,11 @@ void LibraryEditor::Edit() {
         if (dialog.Cancel) return;
 
         page.WriteRow(page.SelectedRow(), RowCells(*entry));
-        if constexpr (std::is_same_v<T, CFuel>) mFuelPage.ShowPollutants(*entry);
+        if constexpr (std::is_same_v<T, CFuel>) {
+            mFuelPage.ShowPollutants(*entry);
+        } else if (mContext.EntryEdited) {
+            mContext.EntryEdited(Kind<T>::Code, entry->ID);
+        }
         mContext.RefillLists();
     } catch (const std::exception&) {
         // Stops silently, as every library operation does.

@@ -6,7 +6,10 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+
+#include "ui/library/LibraryEditing.h"
 
 namespace lagwell {
 
@@ -25,6 +28,8 @@ struct LibraryEditorContext {
     std::function<void(QDialog&)> ShowModal;
     // The window the dialogs belong to.
     QWidget* DialogParent = nullptr;
+    // After an Edit was applied to the entry of the ID (fuels excluded).
+    std::function<void(library::LibraryKind, int32_t id)> EntryEdited;
 };
 
 class LibraryEditor {

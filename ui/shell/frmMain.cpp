@@ -15,6 +15,7 @@
 #include "model/LayerRows.h"
 #include "platform/ComboBox.h"
 #include "platform/Services.h"
+#include "report/CReport.h"
 #include "report/frmViewReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "ui/input/InsulationThicknessPage.h"
@@ -304,15 +305,39 @@ void frmMain::CreatePages() {
     };
     editing.ShowModal = [this](QDialog& dialog) { ShowModal(dialog); };
     editing.DialogParent = this;
+    // The layer grid's rows refer to entries by ID: a rename follows into them.
+    editing.EntryEdited = [this](library::LibraryKind kind, int32_t id) {
+        const CApplication& app = *mcApplication();
+        LayerGrid& layers = mInputPage->mLayerGrid;
+        const auto rename = [&](const auto& entries, const char* type, const auto& text) {
+            for (const auto& entry : entries)
+                if (entry->ID == id) return layers.RenameEntry(type, id, text(*entry));
+        };
+        switch (kind) {
+        case library::LibraryKind::Insulation:
+            rename(*app.Insulations, kInsulationType, [](const CInsulation& i) { return i.Name; });
+            break;
+        case library::LibraryKind::BaseMetal:
+            rename(*app.BaseMetals, kBaseMetalType, [](const CBaseMetal& m) { return m.Name; });
+            break;
+        case library::LibraryKind::JacketMaterial:
+            rename(*app.JacketMaterials, kJacketMaterialType,
+                   [](const CJacketMaterial& j) { return JacketText(j.Emittance, j.Name); });
+            break;
+        case library::LibraryKind::Fuel:
+            break;
+        }
+    };
     mLibraryEditor = std::make_unique<LibraryEditor>(*mInsulationMaterialPage, *mFuelTypesPage, *mJacketMaterialsPage,
                                                      *mBaseMetalsPage, std::move(editing));
-    UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
-                            mInputPage,
-                            [this](bool si) { mReportWizard->WriteUnitCaptions(*mcApplication(), si); },
-                            [this](bool si, bool write) { mReportWizard->ConvertUnitValues(si, write); },
-                            [this] { LoadPipeSizes(); },
-                            mnuUnitsEnglish,
-                            mnuUnitsSI};
+    UnitSwitchContext units{
+        [this]() -> CApplication& { return *mcApplication(); },
+        mInputPage,
+        [this](bool si) { mReportWizard->WriteUnitCaptions(*mcApplication(), si); },
+        [this](bool si, bool write, bool keptOnly) { mReportWizard->ConvertUnitValues(si, write, keptOnly); },
+        [this] { LoadPipeSizes(); },
+        mnuUnitsEnglish,
+        mnuUnitsSI};
     mUnitSwitch = std::make_unique<UnitSwitch>(std::move(units));
     mResultsPage->mAuditFile.Attach({[this]() -> CApplication& { return *mcApplication(); }, &CommonDialog1,
                                      msProgramFolder, [this] { return mInputPage->Value(); }});
@@ -328,14 +353,14 @@ void frmMain::CreatePages() {
     cmdShowReport->OnClick = [this] { mResultsPage->mCalculation.cmdShowReport_Click(); };
     mUserInformationPage->cmdSave->OnClick = [this] { mnuEditSaveAsDefault_Click(); };
 
-    fraData[0] = mInputPage;
-    fraData[500] = mResultsPage;
+    fraData[InputPageNumber] = mInputPage;
+    fraData[ResultsPageNumber] = mResultsPage;
     for (int16_t p = ReportWizard::kFirstPage; p <= ReportWizard::kLastPage; ++p) fraData[p] = mReportWizard->Page(p);
-    fraData[30] = mUserInformationPage;
-    fraData[31] = mInsulationMaterialPage;
-    fraData[32] = mFuelTypesPage;
-    fraData[33] = mJacketMaterialsPage;
-    fraData[34] = mBaseMetalsPage;
+    fraData[UserInformationPageNumber] = mUserInformationPage;
+    fraData[InsulationMaterialPageNumber] = mInsulationMaterialPage;
+    fraData[FuelTypesPageNumber] = mFuelTypesPage;
+    fraData[JacketMaterialsPageNumber] = mJacketMaterialsPage;
+    fraData[BaseMetalsPageNumber] = mBaseMetalsPage;
     for (auto& [number, page] : fraData) {
         page->move(platform::TwipsToPixels(90), platform::TwipsToPixels(90));
         page->hide();
@@ -346,10 +371,15 @@ void frmMain::Load() {
     if (mbLoaded) return;
     mbLoaded = true;
     Form_Load();
+    WatchJobFields();
+    MarkJobSaved();
 }
 
 const std::shared_ptr<CApplication>& frmMain::mcApplication() {
-    if (!mApplication) mApplication = std::make_shared<CApplication>();
+    if (!mApplication) {
+        mApplication = std::make_shared<CApplication>();
+        AttachReport(*mApplication);
+    }
     return mApplication;
 }
 
@@ -377,11 +407,12 @@ void frmMain::Form_Load() {
 
         for (int16_t c = 0; c < kCategories; ++c) fraMenu[c]->SetBackColor(kCategoryDesign[c].PanelColor);
         const QColor energy = fraMenu[0]->BackColor();
-        shell::SetBackColor(fraData.at(0), energy);
-        shell::SetBackColor(fraData.at(500), energy);
+        shell::SetBackColor(fraData.at(InputPageNumber), energy);
+        shell::SetBackColor(fraData.at(ResultsPageNumber), energy);
         for (int16_t p = ReportWizard::kFirstPage; p <= ReportWizard::kLastPage; ++p)
             shell::SetBackColor(fraData.at(p), fraMenu[2]->BackColor());
-        for (int16_t p = 30; p <= 34; ++p) shell::SetBackColor(fraData.at(p), fraMenu[3]->BackColor());
+        for (int16_t p = FirstLibraryPage; p <= LastLibraryPage; ++p)
+            shell::SetBackColor(fraData.at(p), fraMenu[3]->BackColor());
 
         mlCurrentCategory = -1;
 
@@ -458,6 +489,10 @@ void frmMain::CheckStartupSettings() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (!SaveChangesFirst()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

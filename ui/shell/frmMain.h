@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,21 @@ class JacketMaterialsPage;
 class BaseMetalsPage;
 class LibraryEditor;
 class UnitSwitch;
+
+// The numbers of the page frames fraData(n) of the main panel; the report
+// wizard's are its WizardPageNumber.
+enum MainPageNumber : int16_t {
+    InputPageNumber = 0,
+    UserInformationPageNumber = 30,
+    InsulationMaterialPageNumber = 31,
+    FuelTypesPageNumber = 32,
+    JacketMaterialsPageNumber = 33,
+    BaseMetalsPageNumber = 34,
+    ResultsPageNumber = 500,
+    FirstLibraryPage = UserInformationPageNumber,
+    FirstLibraryGridPage = InsulationMaterialPageNumber,
+    LastLibraryPage = BaseMetalsPageNumber,
+};
 
 // What the window takes from outside; tests give their own.
 struct ShellEnvironment {
@@ -173,10 +189,17 @@ public:
 
     // Job files: write the window's job to, or read it from, the file that
     // CApplication::JobPath names. Both report their own failures; a file
-    // that cannot be read whole changes nothing. OpenJob returns whether the
-    // job was applied.
-    void SaveJob();
+    // that cannot be read whole changes nothing, a job that names an entry
+    // the library no longer holds is not saved. Each returns whether it
+    // succeeded.
+    bool SaveJob();
     bool OpenJob();
+    // Whether the job differs from the one last opened or saved (the page
+    // shown is no part of it).
+    bool HasUnsavedChanges();
+    // Asks whether to save unsaved changes first: false when the user
+    // cancels or the save fails, so the caller goes no further.
+    bool SaveChangesFirst();
     // Reads the default job beside the program; the page shown and the
     // current job's path stay.
     void LoadDefaultJob();
@@ -216,7 +239,20 @@ private:
 
     void Form_Load();
     // The job the window shows; throws PlatformError when it has none to save.
-    job::Job JobOfWindow();
+    // A layer grid row whose entry the library does not hold is left out and,
+    // for the first such row, layerFault names it.
+    job::Job JobOfWindow(std::string* layerFault = nullptr);
+    // File > Save's dialog and save; false on Cancel or a failed save.
+    bool SaveJobWithDialog();
+    // The window's job as it compares with the saved one; none when the
+    // window has none to save.
+    std::optional<job::Job> ComparableJob();
+    // The job shown is the one of JobPath's file: the title says so.
+    void MarkJobSaved();
+    // Every field of the job pages marks the title when it changes.
+    void WatchJobFields();
+    void NoteJobChange();
+    void UpdateTitle();
     job::JobLimits JobLimitsOfWindow();
     void ApplyJob(const job::Job& job);
     void ApplyLayers(const job::Job& job);
@@ -248,6 +284,8 @@ private:
     std::map<const platform::ComboBox*, ListedEntries> mListedEntries;
     bool mbLoaded = false;
     bool mbThicknessTableRunning = false;
+    std::optional<job::Job> mSavedJob;
+    bool mbJobChangePending = false;
     // Where File > Export Report last saved, for the next proposal.
     std::string msLastReportPath;
 };

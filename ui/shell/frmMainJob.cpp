@@ -14,10 +14,12 @@
 #include "app/CApplication.h"
 #include "app/InsulationPageValue.h"
 #include "model/EngineError.h"
+#include "model/FieldMessages.h"
 #include "model/LayerRows.h"
 #include "model/NumberText.h"
 #include "platform/PlatformError.h"
 #include "platform/Services.h"
+#include "report/CReport.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"
@@ -35,8 +37,7 @@ constexpr const char* kJobFilter = "Lagwell File (*.lgw) | *.lgw";
 constexpr const char* kJobExtension = ".lgw";
 constexpr const char* kNewJobName = "NewJob.lgw";
 constexpr const char* kJacketType = kJacketMaterialType;
-constexpr int kGeometryOfTable = 6;  // "Insulation Thickness Table"
-constexpr int kMaterialCol = lgcMaterial;
+constexpr const char* kNotSavedMessage = "The job was not saved.  ";
 
 // The input page's boxes by element; the wizard's and the user information
 // page's fields are in report/wizard/WizardFields.
@@ -85,13 +86,23 @@ platform::OptionButton* HumidityOption(InsulationThicknessPage& p, Element e) {
 
 std::string Today() { return QDate::currentDate().toString("MM/dd/yyyy").toStdString(); }
 
-std::string JacketText(const CJacketMaterial& jacket) { return NumberText(jacket.Emittance) + " " + jacket.Name; }
+std::string JacketText(const CJacketMaterial& jacket) { return lagwell::JacketText(jacket.Emittance, jacket.Name); }
 
 template <class T, class Match>
 std::shared_ptr<T> FirstOf(const Collection<T>& entries, Match match) {
     for (const auto& entry : entries)
         if (match(*entry)) return entry;
     return nullptr;
+}
+
+// The library entry a layer grid row shows: the one of the row's ID while it
+// still shows that text (an ID given again after a delete names another
+// entry), else the first whose text the row shows.
+template <class T, class Text>
+std::shared_ptr<T> EntryOfRow(const Collection<T>& entries, const LayerRow& row, Text text) {
+    if (row.MaterialId)
+        return FirstOf(entries, [&](const T& e) { return e.ID == *row.MaterialId && text(e) == row.Material; });
+    return FirstOf(entries, [&](const T& e) { return text(e) == row.Material; });
 }
 
 template <class T>
@@ -119,7 +130,7 @@ void SetOption(platform::OptionButton* option, bool value) {
 
 }  // namespace
 
-job::Job frmMain::JobOfWindow() {
+job::Job frmMain::JobOfWindow(std::string* layerFault) {
     const CApplication& app = *mcApplication();
     InsulationThicknessPage& p = *mInputPage;
     job::Job job;
@@ -156,22 +167,33 @@ job::Job frmMain::JobOfWindow() {
     job.Set(job::ConversionEfficiency, page.ConversionEfficiency);
 
     const ReportInputs report = mReportWizard->Value(app.SI);
-    for (const wizard::Field& field : wizard::Fields()) job.Set(field.Element, wizard::JobText(report, field));
+    for (const wizard::Field& field : wizard::Fields())
+        job.Set(field.Element, wizard::SavedText(report, field, *app.Report));
 
-    for (int r = lgrBaseMetal; r < page.Layers.Count(); ++r) {
+    // A row is saved by the ID of the entry it shows; one whose entry the
+    // library no longer holds refuses the save, since the job would come back
+    // without it.
+    const int rows = page.Layers.Count();
+    for (int r = lgrBaseMetal; r < rows; ++r) {
         const LayerRow& row = page.Layers[r];
-        const std::string& material = row.Material;
+        const auto missing = [&] {
+            if (layerFault && layerFault->empty())
+                *layerFault = messages::MaterialNotInLibrary(RowName(r, rows), row.Material);
+        };
         if (row.Type == kBaseMetalType && !job.BaseMetalId) {
-            if (auto metal = FirstOf(*app.BaseMetals, [&](const CBaseMetal& m) { return m.Name == material; }))
+            if (auto metal = EntryOfRow(*app.BaseMetals, row, [](const CBaseMetal& m) { return m.Name; }))
                 job.BaseMetalId = metal->ID;
+            else missing();
         } else if (row.IsInsulation()) {
-            if (auto insulation = FirstOf(*app.Insulations, [&](const CInsulation& i) { return i.Name == material; }))
+            if (auto insulation = EntryOfRow(*app.Insulations, row, [](const CInsulation& i) { return i.Name; }))
                 job.Layers.push_back(
                     {insulation->ID, row.Number, row.Lock == kFixText ? kFixText : kVaryText, row.Thickness});
+            else missing();
         } else if (row.Type == kJacketType && !job.JacketId) {
             if (auto jacket =
-                    FirstOf(*app.JacketMaterials, [&](const CJacketMaterial& j) { return JacketText(j) == material; }))
+                    EntryOfRow(*app.JacketMaterials, row, [](const CJacketMaterial& j) { return JacketText(j); }))
                 job.JacketId = jacket->ID;
+            else missing();
         }
     }
     return job;
@@ -236,7 +258,7 @@ void frmMain::ApplyJob(const job::Job& job) {
     text(job::ItemDescription);
 
     const bool tableFirst = job.Has(job::InsulationThicknessCalculationType) &&
-                            position(job::InsulationThicknessCalculationType) == kGeometryOfTable;
+                            position(job::InsulationThicknessCalculationType) == posInsulationThicknessTable;
     if (tableFirst) geometry();
     if (job.Has(job::InsulationThicknessCalculationType))
         p.cboInsulationThicknessCalculationType->SetListIndex(position(job::InsulationThicknessCalculationType));
@@ -276,22 +298,23 @@ void frmMain::ApplyLayers(const job::Job& job) {
     InsulationThicknessPage& p = *mInputPage;
     platform::Grid& grid = *p.flxInsulationLayers;
 
-    const int rows = static_cast<int>(job.Layers.size()) + 3;
-    while (grid.Rows() > rows) grid.RemoveItem(2);
-    while (grid.Rows() < rows) grid.AddItem("", grid.Rows() - 1);
-    grid.SetTextMatrix(1, 1, kBaseMetalType);
+    const int rows = LayerGridRows(static_cast<int>(job.Layers.size()));
+    while (grid.Rows() > rows) grid.RemoveItem(lgrFirstLayer);
+    while (grid.Rows() < rows) grid.AddItem("", JacketRow(grid.Rows()));
+    grid.SetTextMatrix(lgrBaseMetal, lgcType, kBaseMetalType);
     for (size_t i = 0; i < job.Layers.size(); ++i) {
         const job::Layer& layer = job.Layers[i];
-        const int r = static_cast<int>(i) + 2;
+        const int r = lgrFirstLayer + static_cast<int>(i);
         const auto insulation =
             FirstOf(*app.Insulations, [&](const CInsulation& entry) { return entry.ID == layer.InsulationId; });
-        grid.SetTextMatrix(r, 0, std::to_string(r - 1));
-        grid.SetTextMatrix(r, 1, kInsulationType);
-        grid.SetTextMatrix(r, kMaterialCol, insulation ? insulation->Name : std::string());
-        grid.SetTextMatrix(r, 3, layer.Locked);
-        grid.SetTextMatrix(r, 4, layer.Thickness);
+        grid.SetTextMatrix(r, lgcNumber, std::to_string(i + 1));
+        grid.SetTextMatrix(r, lgcType, kInsulationType);
+        p.mLayerGrid.SetMaterial(r, insulation ? insulation->Name : std::string(),
+                                 insulation ? std::optional<int32_t>(insulation->ID) : std::nullopt);
+        grid.SetTextMatrix(r, lgcLock, layer.Locked);
+        grid.SetTextMatrix(r, lgcThickness, layer.Thickness);
     }
-    grid.SetTextMatrix(rows - 1, 1, kJacketType);
+    grid.SetTextMatrix(JacketRow(rows), lgcType, kJacketType);
 
     // The lists follow the grid; the loading flag keeps their handlers from
     // writing into the grid's current cell.
@@ -301,14 +324,14 @@ void frmMain::ApplyLayers(const job::Job& job) {
         if (job.BaseMetalId) {
             const int32_t id = *job.BaseMetalId;
             if (auto metal = FirstOf(*app.BaseMetals, [id](const CBaseMetal& m) { return m.ID == id; })) {
-                grid.SetTextMatrix(1, kMaterialCol, metal->Name);
+                p.mLayerGrid.SetMaterial(lgrBaseMetal, metal->Name, id);
                 SelectById(*p.cboBaseMetals, *app.BaseMetals, id);
             }
         }
         if (job.JacketId) {
             const int32_t id = *job.JacketId;
             if (auto jacket = FirstOf(*app.JacketMaterials, [id](const CJacketMaterial& j) { return j.ID == id; })) {
-                grid.SetTextMatrix(rows - 1, kMaterialCol, JacketText(*jacket));
+                p.mLayerGrid.SetMaterial(JacketRow(rows), JacketText(*jacket), id);
                 SelectById(*p.cboJacketMaterials, *app.JacketMaterials, id);
             }
         }
@@ -319,10 +342,10 @@ void frmMain::ApplyLayers(const job::Job& job) {
     mbLoading = loading;
 
     // Once start-up has made the drop-down buttons, every data row has one.
-    if (p.picDropDown.Exists(1)) {
+    if (p.picDropDown.Exists(lgrBaseMetal)) {
         for (int i = p.picDropDown.UBound(); i >= rows; --i)
             if (p.picDropDown.Exists(i)) p.picDropDown.Unload(i);
-        for (int i = 1; i < rows; ++i)
+        for (int i = lgrBaseMetal; i < rows; ++i)
             if (!p.picDropDown.Exists(i)) p.mLayerGrid.LoadDropDownButton(i);
         p.mLayerGrid.ShowDropDowns();
     }
@@ -345,16 +368,25 @@ void frmMain::ApplyReportInputs(const job::Job& job) {
     }
 }
 
-void frmMain::SaveJob() {
+bool frmMain::SaveJob() {
     try {
-        const job::Job job = JobOfWindow();
-        if (const auto failure = job::WriteJob(job, mcApplication()->JobPath))
+        std::string layerFault;
+        const job::Job job = JobOfWindow(&layerFault);
+        if (!layerFault.empty()) {
+            platform::MsgBox(kNotSavedMessage + layerFault);
+            return false;
+        }
+        if (const auto failure = job::WriteJob(job, mcApplication()->JobPath)) {
             platform::MsgBox(failure->Message(job::kSaveErrorMessage));
+            return false;
+        }
+        return true;
     } catch (const EngineError& e) {
         platform::MsgBox(job::kSaveErrorMessage + e.Text());
     } catch (const std::exception& e) {
         platform::MsgBox(job::kSaveErrorMessage + std::string("5: ") + e.what());
     }
+    return false;
 }
 
 bool frmMain::OpenJob() {
@@ -399,6 +431,8 @@ void frmMain::LoadDefaultJob() {
     app.Report->msPath = reportPath;
     mReportWizard->txtPath->SetText(reportPath);
     mReportWizard->txtDate->SetText(Today());
+    // A job never saved starts from the default job.
+    if (jobPath.empty()) MarkJobSaved();
 }
 
 void frmMain::mnuEditLoadDefaults_Click() { LoadDefaultJob(); }
@@ -407,13 +441,15 @@ void frmMain::mnuEditSaveAsDefault_Click() {
     CApplication& app = *mcApplication();
     const std::string jobPath = app.JobPath;
     app.JobPath = DefaultJobPath();
-    SaveJob();
+    const bool saved = SaveJob();
     app.JobPath = jobPath;
+    if (saved && jobPath.empty()) MarkJobSaved();
 }
 
 // Cancel in the dialog leaves the job and its path alone; a job that could
 // not be opened leaves the path too, so Save never proposes the broken file.
 void frmMain::mnuFileOpen_Click() {
+    if (!SaveChangesFirst()) return;
     CApplication& app = *mcApplication();
     CommonDialog1.InitDir = msProgramFolder;
     CommonDialog1.DefaultExt = kJobExtension;
@@ -425,20 +461,30 @@ void frmMain::mnuFileOpen_Click() {
     if (!chosen) return;
     const std::string previous = app.JobPath;
     app.JobPath = CommonDialog1.FileName;
-    if (!OpenJob()) app.JobPath = previous;
+    const bool opened = OpenJob();
+    if (!opened) app.JobPath = previous;
     if (mlCurrentCategory >= 0 && mlCurrentCategory < kCategories) UpdateCategory(mlCurrentCategory);
+    if (opened) MarkJobSaved();
 }
 
-void frmMain::mnuFileSave_Click() {
+void frmMain::mnuFileSave_Click() { SaveJobWithDialog(); }
+
+bool frmMain::SaveJobWithDialog() {
     CApplication& app = *mcApplication();
     CommonDialog1.InitDir = msProgramFolder;
     CommonDialog1.DefaultExt = kJobExtension;
     CommonDialog1.Filter = kJobFilter;
     CommonDialog1.FileName = app.JobPath.empty() ? kNewJobName : app.JobPath;
     CommonDialog1.DialogTitle = "Save As";
-    if (!CommonDialog1.ShowSave()) return;
+    if (!CommonDialog1.ShowSave()) return false;
     app.JobPath = CommonDialog1.FileName;
-    SaveJob();
+    const bool saved = SaveJob();
+    if (saved) {
+        MarkJobSaved();
+    } else {
+        UpdateTitle();
+    }
+    return saved;
 }
 
 }  // namespace lagwell

@@ -89,7 +89,7 @@ void frmMain::LoadDropdowns() {
                                mListedEntries[wizard.cboReportFuels]);
         FillLibraryList<CJacketMaterial>(
             *input.cboJacketMaterials, *app.JacketMaterials, IsActive<CJacketMaterial>,
-            [](const CJacketMaterial& jacket) { return NumberText(jacket.Emittance) + " " + jacket.Name; },
+            [](const CJacketMaterial& jacket) { return JacketText(jacket.Emittance, jacket.Name); },
             mListedEntries[input.cboJacketMaterials]);
         FillLibraryList<CJacketMaterial>(*wizard.cboReportJacketMaterials, *app.JacketMaterials,
                                          IsActive<CJacketMaterial>, NameOf<CJacketMaterial>,

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPageSize>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "platform/Grid.h"
 #include "platform/RichText.h"
 #include "platform/TextBox.h"
+#include "report/CReport.h"
 #include "report/ReportText.h"
 #include "report/ShortReport.h"
 #include "report/ThicknessTable.h"
@@ -165,6 +168,23 @@ TEST(ThicknessTableText, LongLayerLinesWrapUnderTheMaterialsName) {
                                          "F, 3.0 in",
                                  }));
     for (const std::string& line : Lines(box.Text())) EXPECT_LE(TextLength(line), kReportColumns) << line;
+}
+
+// The short report's layer lines wrap the same way, under the name's start.
+TEST(ShortReportLines, LongLayerLinesWrapUnderTheMaterialsName) {
+    ShortReportValues v;
+    v.LayerVisible[0] = true;
+    v.Layer[0] = "Mineral Fiber Board, Type IVA/IVB (mineral wool), ASTM C612";  // the longest shipped
+    v.LayerThickness[0] = "50.8 mm";
+    v.Grid = {{"Thickness\r(mm)", "Heat Loss\r(W/m)"}, {"Bare", "1"}};
+    QTemporaryDir dir;
+    CopyTemplates(dir.path().toStdString());
+    platform::RichText box;
+    ASSERT_TRUE(BuildShortReport(box, dir.filePath("ShortReportTemplate.rtf").toStdString(), v));
+    const std::string text = box.Text();
+    EXPECT_TRUE(HasLine(text, "  Insulation Layer 1 = Mineral Fiber Board, Type IVA/IVB (mineral wool), ASTM")) << text;
+    EXPECT_TRUE(HasLine(text, std::string(23, ' ') + "C612, 50.8 mm")) << text;
+    for (const std::string& line : Lines(text)) EXPECT_LE(TextLength(line), kReportColumns) << line;
 }
 
 class CalculationReportsTest : public MainWindowTest {
@@ -388,6 +408,47 @@ TEST_F(CalculationReportsTest, WordProcessorOpensTheTableAndTheShortReport) {
     EXPECT_NE(pdf.find("Personnel Protection Thickness:"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("North {East} Ltd"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Bare"), std::string::npos) << pdf;
+}
+
+// The table and the short report in both unit systems, printed through the
+// print dialog to PDF and saved, then read back: one sheet per page, every
+// line whole, nothing added, the same words in print and in the word
+// processor.
+TEST_F(CalculationReportsTest, TableAndShortReportPrintAsTheirFilesShowThem) {
+    if (!test::HaveOffice()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    for (const char* units : {"English", "SI"}) {
+        SCOPED_TRACE(units);
+        mWindow->UnitsChange(units);
+        Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+        mWindow->cmdShowReport->click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        platform::RichText table;
+        table.LoadFile(Path("NewTable.rtf"));
+        const std::string plain = table.Text();
+        EXPECT_NE(plain.find(std::string("Insulation Thickness (") + (units[0] == 'S' ? "mm" : "in") + ")"),
+                  std::string::npos)
+            << plain;
+        frmViewReport viewer(Folder(), {});
+        viewer.LoadReport(Path("NewTable.rtf"));
+        mServices.PrintDialog.Paper = units[0] == 'S' ? QPageSize::A4 : QPageSize::Letter;
+        viewer.mnuFileprint_Click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(test::PdfSheets(mServices.PrintDialog.Files().back()), test::ExpectedSheets(plain, false));
+        EXPECT_EQ(test::OfficeSheets(Path("NewTable.rtf")), test::ExpectedSheets(plain, true));
+
+        // Print Report prints the whole short report, its separator line too.
+        Input().cboInsulationThicknessCalculationType->SetListIndex(0);
+        mServices.FileDialogs.Answers = {Path("short.rtf")};
+        mWindow->mnuFileExportReport_Click();
+        mWindow->mnuFilePrintReport_Click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        platform::RichText shortReport;
+        shortReport.LoadFile(Path("short.rtf"));
+        const std::vector<std::string> sheets = test::ExpectedSheets(shortReport.Text(), true);
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_EQ(test::PdfSheets(mServices.PrintDialog.Files().back()), sheets);
+        EXPECT_EQ(test::OfficeSheets(Path("short.rtf")), sheets);
+    }
 }
 
 // While the table runs, what could disturb it is disabled; a size list that

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/FakeServices.h"
+#include "platform/RichText.h"
+#include "report/ReportPages.h"
 #include "report/frmViewReport.h"
 #include "tests/support/PdfText.h"
 
@@ -55,6 +57,38 @@ TEST(ReportPieces, TextBeforeEachSeparatorLine) {
     for (const Case& c : cases) EXPECT_EQ(Pieces(c.text), c.pieces) << c.name;
 }
 
+// The saved report breaks the page after every separator line that more
+// text follows; its plain text, and so its pages in the viewer, stay as they
+// were.
+TEST(ReportPages, PageBreaksAtSeparatorLines) {
+    const std::string hyphens(65, '-');
+    struct Case {
+        const char* name;
+        std::string rtf;
+        std::string paged;
+    };
+    const std::string head = "{\\rtf1\\f0\\fs20 ";
+    const Case cases[] = {
+        {"two pages", head + "a\\par\r\n" + hyphens + "\\par\r\nb\\par\r\n" + hyphens + "\\par\r\n}",
+         head + "a\\par\r\n" + hyphens + "\\page\r\nb\\par\r\n" + hyphens + "\\par\r\n}"},
+        {"fragment form", head + "a\\par " + hyphens + "\\par b}", head + "a\\par " + hyphens + "\\page b}"},
+        {"64 and 66 hyphens",
+         head + "a\\par " + std::string(64, '-') + "\\par b\\par " + std::string(66, '-') + "\\par c}", ""},
+        {"hyphens within a line", head + "a\\par x" + hyphens + "\\par b}", ""},
+        {"a longer control word", head + "a\\par " + hyphens + "\\pard b}", ""},
+        {"escaped backslash before", head + "a\\\\par " + hyphens + "\\par b}", ""},
+        {"no text after the last", head + "a\\par " + hyphens + "\\par\r\n}\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string paged = PageBreaksAtSeparators(c.rtf);
+        EXPECT_EQ(paged, c.paged.empty() ? c.rtf : c.paged) << c.name;
+        platform::RichText before, after;
+        before.SetTextRTF(c.rtf);
+        after.SetTextRTF(paged);
+        EXPECT_EQ(after.Text(), before.Text()) << c.name;
+    }
+}
+
 class ViewReportTest : public ::testing::Test {
 protected:
     ViewReportTest() : mViewer(mDir.path().toStdString(), [this](const std::string& p) { mPaths.push_back(p); }) {}
@@ -63,7 +97,7 @@ protected:
     std::string WriteReport(const char* name, const std::string& plain) {
         platform::RichText text;
         text.SetText(plain);
-        text.SaveFile(Path(name));
+        WriteFile(QString::fromStdString(Path(name)), QByteArray::fromStdString(text.FileBytes()));
         return Path(name);
     }
 
@@ -146,9 +180,16 @@ TEST_F(ViewReportTest, SavesUnderTheChosenNameAndTellsTheMainWindow) {
     EXPECT_EQ(mPaths.size(), 1u);
     EXPECT_EQ(mViewer.ReportFile(), Path("Copy.rtf"));
 
+    // A save that fails names the file and why; the window and the report
+    // path keep the file the report is in.
     mServices.FileDialogs.Answers = {Path("no/such/folder/x.rtf")};
     mViewer.mnuFileSave_Click();
-    EXPECT_EQ(mServices.Messages.Shown, std::vector<std::string>{frmViewReport::kSaveFailure});
+    EXPECT_EQ(
+        mServices.Messages.Shown,
+        std::vector<std::string>{std::string(frmViewReport::kSaveFailure) + "\nThe report could not be saved to " +
+                                 Path("no/such/folder/x.rtf") + ".\nThe folder does not exist."});
+    EXPECT_EQ(mViewer.ReportFile(), Path("Copy.rtf"));
+    EXPECT_EQ(mPaths.size(), 1u);
 }
 
 TEST_F(ViewReportTest, MissingOrForeignFilesLeaveTheWindowEmpty) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -17,6 +20,7 @@
 #include "app/CApplication.h"
 #include "job/JobFile.h"
 #include "model/NumberText.h"
+#include "report/CReport.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"
@@ -65,7 +69,8 @@ TEST_F(ReportFieldsTest, NumberBoxesStoreEnglishUnits) {
         {w.txtReportLaborRate, &CReport::msngLaborRate, true, "40", 40.0f},
         {w.txtReportEfficiency, &CReport::msngFuelEfficiency, false, "82", 82.0f},
         {w.txtReportAnnualInflationRate, &CReport::msngAnnualInflation, false, "1e1", 10.0f},
-        // Not a number, or beyond single precision: emptied, the value stays.
+        // Not a number, or beyond single precision: the text stays for the
+        // user to mend, the value stays.
         {w.txtTaxRate, &CReport::msngTaxRate, false, "x", 30.0f},
         {w.txtTaxRate, &CReport::msngTaxRate, false, "1e39", 30.0f},
         {w.txtTaxRate, &CReport::msngTaxRate, false, "", 30.0f},
@@ -75,8 +80,7 @@ TEST_F(ReportFieldsTest, NumberBoxesStoreEnglishUnits) {
         App().SI = c.SI;
         Leave(c.Box, c.Text);
         EXPECT_NEAR(Report().*c.Member, c.Stored, std::fabs(c.Stored) * 1e-3);
-        double ignored = 0.0;
-        EXPECT_EQ(c.Box->Text().empty(), !TryParseNumber(c.Text, ignored) || std::string(c.Text) == "1e39");
+        EXPECT_EQ(c.Box->Text(), c.Text);
     }
 }
 
@@ -91,7 +95,7 @@ TEST_F(ReportFieldsTest, ChillerBoxesStoreOnEveryChange) {
     EXPECT_FLOAT_EQ(Report().msngChillerRelativeHumidity, 60.0f);
     EXPECT_FLOAT_EQ(Report().msngChillerMakeUpWaterInflationRate, 2.0f);
     w.txtChillerCoefficientOfPerformance->SetText("-");
-    EXPECT_EQ(w.txtChillerCoefficientOfPerformance->Text(), "");
+    EXPECT_EQ(w.txtChillerCoefficientOfPerformance->Text(), "-");
     EXPECT_FLOAT_EQ(Report().msngChillerCoefficientOfPerformance, 3.0f);
 }
 
@@ -126,6 +130,34 @@ TEST_F(ReportFieldsTest, ProjectDate) {
               (std::vector<std::string>{"The project date is not valid.", "The project date is not valid."}));
     EXPECT_EQ(Report().msDate, stored);
     EXPECT_FALSE(w.txtDate->Text().empty());
+}
+
+// A two-digit year is this century's, and a time of day is read with the date.
+TEST_F(ReportFieldsTest, ProjectDateForms) {
+    ReportWizard& w = Wizard();
+    const QLocale locale = QLocale::system();
+    struct Case {
+        const char* Typed;
+        QDateTime Read;
+    };
+    const Case cases[] = {
+        {"1/2/24", QDateTime(QDate(2024, 1, 2), QTime(0, 0))},
+        {"12/19/2026 3:45 PM", QDateTime(QDate(2026, 12, 19), QTime(15, 45))},
+        {"12/19/26 3:45 PM", QDateTime(QDate(2026, 12, 19), QTime(15, 45))},
+        {"2026-12-19", QDateTime(QDate(2026, 12, 19), QTime(0, 0))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Leave(w.txtDate, c.Typed);
+        const std::string expected = c.Read.time() == QTime(0, 0)
+                                         ? locale.toString(c.Read.date(), QLocale::ShortFormat).toStdString()
+                                         : locale.toString(c.Read, QLocale::ShortFormat).toStdString();
+        EXPECT_EQ(Report().msDate, expected);
+        EXPECT_EQ(w.txtDate->Text(), c.Typed);
+    }
+    EXPECT_TRUE(Messages().empty());
+    Leave(w.txtDate, "13/45/24");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The project date is not valid."});
 }
 
 TEST_F(ReportFieldsTest, OptionsSetFlagsAndShowControls) {
@@ -175,10 +207,13 @@ TEST_F(ReportFieldsTest, CostRowsReachTheGrid) {
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 4)->Thickness, 2.0f);
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 4)->Cost, 12.5f);
 
+    // Shown in SI: the thickness in millimetres, the cost per metre of pipe.
     App().SI = true;
+    w.mCostShownSI = true;
     w.txtThickness[0]->SetText("50.8");
     Leave(w.txtCost[0], "7");
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Thickness, 2.0f);
+    EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Cost, 7.0f * 0.3048f);
     // Not a number, or out of range: 0, which is no system.
     w.txtThickness[1]->SetText("two");
     Leave(w.txtCost[1], "1e39");
@@ -187,7 +222,7 @@ TEST_F(ReportFieldsTest, CostRowsReachTheGrid) {
     // No surface shown: nothing to write, nothing fails.
     Report().mlCurrectCostDataSurface = -1;
     Leave(w.txtCost[0], "9");
-    EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Cost, 7.0f);
+    EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Cost, 7.0f * 0.3048f);
 }
 
 TEST_F(ReportFieldsTest, SurfaceCaptionsFromStartUp) {
@@ -235,7 +270,7 @@ TEST_F(ReportFieldsTest, OneRowForEachFieldOfTheJob) {
         EXPECT_EQ(f.Kind == wizard::FieldKind::Option, f.Flag != nullptr);
         EXPECT_EQ(f.Kind == wizard::FieldKind::List, f.Choice != nullptr);
         // The fuel values' captions come with the fuel.
-        if (f.Label >= 0 && f.EnglishCaption) EXPECT_EQ(Wizard().Label4[f.Label]->Caption(), f.EnglishCaption);
+        if (f.Label >= 0 && !f.FuelValue()) EXPECT_EQ(Wizard().Label4[f.Label]->Caption(), f.EnglishCaption);
     }
     for (int e = job::UserName; e < job::kElementCount; ++e) {
         const bool inputPage = e >= job::ItemDescription && e <= job::ConversionEfficiency;
