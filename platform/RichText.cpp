@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/PlatformError.h"
@@ -59,6 +60,60 @@ std::string RichText::Escaped(const std::string& text) { return RtfEscape(QStrin
 
 void RichText::ReplaceTag(const std::string& tag, const std::string& value) {
     Replace(QString::fromStdString(tag), [&value] { return RtfEscape(QString::fromStdString(value)); });
+}
+
+namespace {
+
+bool IsBracketedTag(const QString& key) {
+    return key.size() >= 2 && key.front() == QLatin1Char('<') && key.back() == QLatin1Char('>') &&
+           QStringView(key).sliced(1, key.size() - 2).indexOf(QLatin1Char('<')) < 0 &&
+           QStringView(key).sliced(1, key.size() - 2).indexOf(QLatin1Char('>')) < 0;
+}
+
+bool HasBracket(const QString& text) { return text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>')); }
+
+}  // namespace
+
+void RichText::ReplaceTags(const std::vector<std::pair<std::string, std::string>>& tagValues) {
+    std::vector<std::pair<QString, QString>> pairs;
+    pairs.reserve(tagValues.size());
+    bool onePass = true;
+    for (const auto& [tag, value] : tagValues) {
+        pairs.emplace_back(QString::fromStdString(tag), RtfEscape(QString::fromStdString(value)));
+        onePass = onePass && IsBracketedTag(pairs.back().first) && !HasBracket(pairs.back().second);
+    }
+    // Such values hold no tag, and such tags cannot meet across a value: a
+    // tag reaching over an inserted value would need a '<' left open before
+    // the one replaced.
+    QString source;
+    bool replaced = false;
+    qsizetype from = 0;
+    for (qsizetype open = mSource.indexOf(QLatin1Char('<')); onePass && open >= 0;) {
+        const qsizetype close = mSource.indexOf(QLatin1Char('>'), open + 1);
+        const qsizetype next = mSource.indexOf(QLatin1Char('<'), open + 1);
+        if (next >= 0 && (close < 0 || next < close)) {
+            onePass = false;
+            break;
+        }
+        if (close < 0) break;
+        const QStringView candidate = QStringView(mSource).sliced(open, close + 1 - open);
+        const auto match =
+            std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == candidate; });
+        if (match != pairs.end()) {
+            source += QStringView(mSource).sliced(from, open - from);
+            source += match->second;
+            from = close + 1;
+            replaced = true;
+        }
+        open = next;
+    }
+    if (!onePass) {
+        for (const auto& [key, value] : pairs) Replace(key, [&value = value] { return value; });
+        return;
+    }
+    if (!replaced) return;
+    source += QStringView(mSource).sliced(from);
+    SetSource(std::move(source));
 }
 
 void RichText::ReplaceTagRaw(const std::string& tag, const std::string& fragment) {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lagwell::platform {
 
@@ -45,6 +47,11 @@ public:
     // A text value goes into the source escaped, so it reads back as itself
     // whatever braces, backslashes or accented letters it holds.
     void ReplaceTag(const std::string& tag, const std::string& value);
+    // ReplaceTag for each tag and value in turn, in one pass over the source
+    // where that gives the same content: tags of the form <...>, values
+    // without angle brackets, and no unclosed '<' in the source. Otherwise
+    // one after the other.
+    void ReplaceTags(const std::vector<std::pair<std::string, std::string>>& tagValues);
     // A fragment of RTF source made by the program itself (\par, \b, \b0),
     // inserted as it stands.
     void ReplaceTagRaw(const std::string& tag, const std::string& fragment);

@@ -7,6 +7,8 @@
 #include <exception>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/EngineError.h"
 #include "model/FuelUnits.h"
@@ -294,6 +296,8 @@ void CReport::WriteEconomicSection() {
             box.ReplaceTag("<PipeInstallationCost/>", N(units::PricePerLength.ToSI(msngPipeInsulationCost)) + " $/m");
             box.ReplaceTag("<BoardInstallationCost/>", N(units::PricePerArea.ToSI(msngBoardInsulationCost)) + " $/sqm");
         }
+        // The table's cells, replaced together.
+        std::vector<std::pair<std::string, std::string>> table;
         for (int k = 1; k <= kMaxTemperatures; ++k) {
             const bool last = k == kMaxTemperatures;
             const auto unit = [last](const char* text) { return last ? std::string(text) : std::string(); };
@@ -327,8 +331,9 @@ void CReport::WriteEconomicSection() {
             cells[6] = Blanks(blanks) + savings + unit(costUnit);
             static const char* const kStems[] = {"<Temperature", "<Thickness",  "<HeatLoss",    "<SurfaceTemp",
                                                  "<Payback",     "<AnnualCost", "<TotalSavings"};
-            for (int c = 0; c < 7; ++c) box.ReplaceTag(Tag(kStems[c], k), cells[c]);
+            for (int c = 0; c < 7; ++c) table.emplace_back(Tag(kStems[c], k), cells[c]);
         }
+        box.ReplaceTags(table);
         FillPerUnitWords(box, mbIsSI);
     });
 }

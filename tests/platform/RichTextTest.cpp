@@ -247,6 +247,33 @@ TEST(RichText, TagsAreReplacedEverywhereOnceAndOnlyWhereTheyStand) {
     EXPECT_EQ(text.Text(), "<Tag/>x and <Tag/>x\r\n  Size 1.5\r\nx\r\n");
 }
 
+// Tags replaced together give what replacing them one after the other
+// gives, also where one pass could not: a value holding a tag, an unclosed
+// '<', a tag twice in the list.
+TEST(RichText, TagsReplacedTogetherAsOneAfterTheOther) {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* source;
+        Pairs pairs;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 <A/> and <B/>, <A/>\\par <C/>}", {{"<A/>", "1.5"}, {"<B/>", "{x}"}, {"<Missing/>", "y"}}},
+        {"{\\rtf1 <A/><B/>\\par}", {{"<A/>", "<B/>"}, {"<B/>", "2"}}},
+        {"{\\rtf1 <Te<A/>mp/> <Temp/>\\par}", {{"<A/>", ""}, {"<Temp/>", "3"}}},
+        {"{\\rtf1 <A/> <A/>\\par}", {{"<A/>", "first"}, {"<A/>", "second"}}},
+        {"{\\rtf1 no tags < at all\\par}", {{"<A/>", "x"}}},
+    };
+    for (const Case& c : cases) {
+        RichText together;
+        RichText apart;
+        together.SetTextRTF(c.source);
+        apart.SetTextRTF(c.source);
+        together.ReplaceTags(c.pairs);
+        for (const auto& [tag, value] : c.pairs) apart.ReplaceTag(tag, value);
+        EXPECT_EQ(together.TextRTF(), apart.TextRTF()) << c.source;
+    }
+}
+
 TEST(RichText, TagsInThePlainTextTakeBlocksOfLines) {
     RichText text;
     text.SetTextRTF("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\b Title\\b0\\par <TableData/>\\par Page <PageNumber/>\\par}");
