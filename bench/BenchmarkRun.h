@@ -1,8 +1,10 @@
 #pragma once
 // The one way every benchmark program runs: five repetitions reported as
-// mean, median and spread unless the command line says otherwise, and an
-// exit status of 1 when any benchmark reports an error, so that a benchmark
-// whose work fails cannot pass for one that measured it.
+// mean, median and spread, taken in random turns so that a benchmark and the
+// floor it is compared with share the machine's ups and downs, unless the
+// command line says otherwise; and an exit status of 1 when any benchmark
+// reports an error, so that a benchmark whose work fails cannot pass for one
+// that measured it.
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +36,10 @@ inline int RunBenchmarks(int argc, char** argv) {
     std::vector<char*> args{argv[0]};
     char repetitions[] = "--benchmark_repetitions=5";
     char aggregates[] = "--benchmark_report_aggregates_only=true";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
     args.push_back(repetitions);
     args.push_back(aggregates);
+    args.push_back(interleaving);
     for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
