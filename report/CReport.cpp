@@ -8,7 +8,6 @@
 #include "app/CApplication.h"
 #include "model/EngineError.h"
 #include "model/modConversion.h"
-#include "platform/Services.h"
 #include "report/ReportFile.h"
 #include "report/ReportPages.h"
 
@@ -63,12 +62,13 @@ float CReport::Result(int32_t k, int32_t m, int32_t s) const {
 }
 
 bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullReport, const ReportSurfaces& Surfaces,
-                           ReportProgress& Progress) {
+                           ReportProgress& Progress, const ReportMessages& Messages) {
     const char* step = "preparing the report";
     mReportBox = &Target;
     mFullReportBox = &FullReport;
     mSurfaces = Surfaces;
     mProgress = &Progress;
+    mMessages = &Messages;
     mbSectionFailed = false;
     bool done = false;
     try {
@@ -78,8 +78,9 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
         // the systems from the estimate of the inputs as they are now.
         if (mbFEAMethod) {
             step = "estimating the installed costs";
-            if (!EstimateCosts(true)) {
+            if (!EstimateCosts(true, Messages)) {
                 mProgress = nullptr;
+                mMessages = nullptr;
                 return false;  // the estimate has said why
             }
         }
@@ -115,14 +116,15 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
             if (failure.empty()) {
                 done = true;
             } else {
-                platform::MsgBox(failure);
+                Messages(failure);
             }
         }
     } catch (const std::exception& e) {
         Progress.Close();
-        platform::MsgBox(std::string("An error occured while ") + step + ".  " + FailureText(e));
+        Messages(std::string("An error occured while ") + step + ".  " + FailureText(e));
     }
     mProgress = nullptr;
+    mMessages = nullptr;
     return done;
 }
 

@@ -348,7 +348,7 @@ protected:
 
 TEST_F(CreateReportTest, StepsProgressAndSave) {
     ReportSurfaces selection = Only({3, 29});
-    EXPECT_TRUE(Report().CreateReport(target, full, selection, recording));
+    EXPECT_TRUE(Report().CreateReport(target, full, selection, recording, platform::MsgBox));
     EXPECT_EQ(recording.Events, (std::vector<std::string>{"start Performing Analysis... 2",
                                                           "start Creating Report ... 2", "close at 2"}));
     EXPECT_TRUE(std::filesystem::exists(Report().msPath));
@@ -356,7 +356,7 @@ TEST_F(CreateReportTest, StepsProgressAndSave) {
 
     selection.All = true;
     recording.Events.clear();
-    EXPECT_TRUE(Report().CreateReport(target, full, selection, recording));
+    EXPECT_TRUE(Report().CreateReport(target, full, selection, recording, platform::MsgBox));
     EXPECT_EQ(recording.Events.front(), "start Performing Analysis... 29");
 }
 
@@ -366,7 +366,7 @@ TEST_F(CreateReportTest, AFailedReportLeavesTheOldFileAndSaysWhy) {
         old << "old report";
     }
     Report().msngFuelEfficiency = 0.0f;
-    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, platform::MsgBox));
     EXPECT_FALSE(recording.Shown);
     ASSERT_EQ(services.Messages.Shown.size(), 1u);
     EXPECT_EQ(services.Messages.Shown[0], "An error occured while performing the analysis.  11: Division by zero");
@@ -380,14 +380,14 @@ TEST_F(CreateReportTest, EstimatedCostsAreEstimatedForTheReportAndTypedOnesKept)
     std::filesystem::copy_file(LAGWELL_SOURCE_DIR "/data/FEAratio.dta", folder / "FEAratio.dta");
     CReport& r = Report();
     SetCost(6, 1, 1.0f, 6.0f);
-    EXPECT_TRUE(r.CreateReport(target, full, Only({6}), recording));
+    EXPECT_TRUE(r.CreateReport(target, full, Only({6}), recording, platform::MsgBox));
     EXPECT_FLOAT_EQ(r.CostData->GetCostData(6, 1)->Cost, 6.0f);
     EXPECT_EQ(r.CostData->GetCostData(6, 2)->Cost, 0.0f);
 
     // A report made straight from an empty grid: the estimate fills it first.
     r.CostData->ClearCostData();
     r.mbFEAMethod = true;
-    EXPECT_TRUE(r.CreateReport(target, full, Only({6, 27}), recording));
+    EXPECT_TRUE(r.CreateReport(target, full, Only({6, 27}), recording, platform::MsgBox));
     EXPECT_TRUE(services.Messages.Shown.empty());
     for (int s : {6, 27}) {
         EXPECT_GT(r.CostData->GetCostData(s, 1)->Cost, 0.0f) << s;
@@ -398,7 +398,7 @@ TEST_F(CreateReportTest, EstimatedCostsAreEstimatedForTheReportAndTypedOnesKept)
 TEST_F(CreateReportTest, AnEstimateThatCannotRunStopsTheReport) {
     Report().mbFEAMethod = true;
     // No cost data file: its own message, once.
-    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, platform::MsgBox));
     EXPECT_EQ(services.Messages.Shown,
               std::vector<std::string>{"File FEAratio.dta cannot be found in the Lagwell program directory."});
     EXPECT_FALSE(std::filesystem::exists(Report().msPath));
@@ -407,7 +407,7 @@ TEST_F(CreateReportTest, AnEstimateThatCannotRunStopsTheReport) {
     // A damaged one: the report says which step failed.
     services.Messages.Shown.clear();
     std::ofstream(folder / "FEAratio.dta") << "0.5, one\r\n";
-    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, platform::MsgBox));
     ASSERT_EQ(services.Messages.Shown.size(), 1u);
     EXPECT_EQ(services.Messages.Shown[0].rfind("An error occured while estimating the installed costs.  ", 0), 0u)
         << services.Messages.Shown[0];
@@ -416,7 +416,7 @@ TEST_F(CreateReportTest, AnEstimateThatCannotRunStopsTheReport) {
 
 TEST_F(CreateReportTest, AnUnwritablePathIsAFailure) {
     Report().msPath = (folder / "missing" / "NewJob.rtf").string();
-    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, platform::MsgBox));
     ASSERT_EQ(services.Messages.Shown.size(), 1u);
     EXPECT_EQ(services.Messages.Shown[0],
               "The report could not be saved to " + Report().msPath + ".\nThe folder does not exist.");
