@@ -175,7 +175,7 @@ private:
 
     // The result sections' common frame: one page from templateName per
     // reported surface, with its surface block and page number; fill adds
-    // the section's own tags. A failure shows failure's message and stops
+    // the section's own tags. A failure sends failure's message and stops
     // the section.
     void WriteSurfacePages(const char* templateName, bool si, const char* failure,
                            const std::function<void(platform::RichText&, int32_t)>& fill);

@@ -414,6 +414,26 @@ TEST_F(CreateReportTest, AnEstimateThatCannotRunStopsTheReport) {
     EXPECT_FALSE(std::filesystem::exists(Report().msPath));
 }
 
+// The run shows nothing itself: its messages go to the caller, a section's
+// while the progress window is still open, a failed step's after it closed.
+TEST_F(CreateReportTest, MessagesGoToTheCallerWhenTheyArise) {
+    const ReportMessages toEvents = [&](const std::string& m) { recording.Events.push_back("message " + m); };
+    std::filesystem::remove(folder / "DisclaimerTemplate.rtf");
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, toEvents));
+    EXPECT_EQ(recording.Events,
+              (std::vector<std::string>{"start Performing Analysis... 1", "start Creating Report ... 1",
+                                        "message An error occured while appending the disclaimer.  53: File not found",
+                                        "close at 1"}));
+
+    recording.Events.clear();
+    Report().msngFuelEfficiency = 0.0f;
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, toEvents));
+    EXPECT_EQ(recording.Events, (std::vector<std::string>{
+                                    "start Performing Analysis... 1", "close at 1",
+                                    "message An error occured while performing the analysis.  11: Division by zero"}));
+    EXPECT_TRUE(services.Messages.Shown.empty());
+}
+
 TEST_F(CreateReportTest, AnUnwritablePathIsAFailure) {
     Report().msPath = (folder / "missing" / "NewJob.rtf").string();
     EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, platform::MsgBox));
