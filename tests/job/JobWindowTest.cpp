@@ -748,6 +748,25 @@ TEST_F(JobWindowTest, TheTitleNamesTheJobAndMarksItsChanges) {
     EXPECT_EQ(mWindow->windowTitle().toStdString(), "Default.lgw[*] - Lagwell");
 }
 
+// A wizard number box that holds no number is saved as the number the report
+// holds, so the job never keeps an empty or broken number.
+TEST_F(JobWindowTest, AWizardBoxWithoutANumberIsSavedAsTheReportsValue) {
+    StartWindow();
+    ReportWizard& w = Wizard();
+    w.txtInterestRate->SetText("8.25");
+    App().Report->msngInterestRate = 8.25f;
+    w.txtInterestRate->SetText("abc");
+    w.txtTaxRate->SetText("");
+    Save(File("Boxes.lgw").string());
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    const job::Job saved = job::ReadJob(File("Boxes.lgw")).Value;
+    EXPECT_EQ(saved.Text(job::InterestRate), "8.25");
+    EXPECT_EQ(saved.Text(job::TaxRate), "35");
+    // The boxes keep what was typed.
+    EXPECT_EQ(w.txtInterestRate->Text(), "abc");
+    EXPECT_EQ(w.txtTaxRate->Text(), "");
+}
+
 TEST_F(JobWindowTest, PreviousProjectRunsFileOpen) {
     StartWindow();
     mWindow->UpdateCategory(2);
