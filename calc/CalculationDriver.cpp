@@ -40,20 +40,24 @@ void CalculationDriver::cmdShowReport_Click() {
     } catch (const std::exception&) {}  // RunCalculation shows its own failures
 }
 
-bool CalculationDriver::RunCalculation(Feedback feedback) {
+bool CalculationDriver::RunCalculation(Feedback feedback) { return Run(nullptr, feedback, true); }
+
+bool CalculationDriver::RunQuietly(const InsulationPageValue& input) { return Run(&input, Feedback::Quiet, false); }
+
+bool CalculationDriver::Run(const InsulationPageValue* given, Feedback feedback, bool show) {
     std::string failure;
     try {
         if (!Calculates(mContext.CurrentCategory())) {
-            ShowResults();
+            if (show) ShowResults();
             return true;
         }
-        const InsulationPageValue input = mContext.InputPage();
+        const InsulationPageValue input = given ? *given : mContext.InputPage();
         const std::string fault = lagwell::ValidateInputs(input, PageCode(), Application());
         if (!fault.empty()) {
             if (feedback == Feedback::Messages) platform::MsgBox(fault);
             return false;
         }
-        Calculate(input);
+        Calculate(input, show);
         return true;
     } catch (const EngineError& e) {
         failure = e.Text();
@@ -73,7 +77,7 @@ std::string CalculationDriver::ValidateInputs() const {
     return lagwell::ValidateInputs(mContext.InputPage(), PageCode(), Application());
 }
 
-void CalculationDriver::Calculate(const InsulationPageValue& input) {
+void CalculationDriver::Calculate(const InsulationPageValue& input, bool show) {
     CApplication& app = Application();
     CHeatLossCalculator& calc = *app.HeatLossCalculator;
     const int16_t pageCode = PageCode();
@@ -116,7 +120,7 @@ void CalculationDriver::Calculate(const InsulationPageValue& input) {
     // inputs are hidden, name none.
     const bool fuelPage = pageCode == 2 || pageCode == 10;
     WriteResultsSummary(mPage, calc, in, fuelPage ? nullptr : &goal);
-    ShowResults();
+    if (show) ShowResults();
 }
 
 void CalculationDriver::ShowResults() {

@@ -66,11 +66,20 @@ public:
     // thickness table report checks once with this and runs quietly.
     std::string ValidateInputs() const;
 
+    // A quiet run of `input` in place of the page's fields, which leaves the
+    // page in front where it is: the thickness table's runs of the values it
+    // calculates, with the input page untouched.
+    bool RunQuietly(const InsulationPageValue& input);
+
+    // 10 x the current category + the current menu item.
+    int16_t PageCode() const;
+
 private:
     CApplication& Application() const { return mContext.Application(); }
-    int16_t PageCode() const;
     platform::Grid& Results() const { return *mResults; }
-    void Calculate(const InsulationPageValue& input);
+    // The page's own fields when `input` is null.
+    bool Run(const InsulationPageValue* input, Feedback feedback, bool show);
+    void Calculate(const InsulationPageValue& input, bool show);
     void ShowResults();
 
     ResultsPage& mPage;

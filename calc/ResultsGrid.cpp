@@ -312,17 +312,21 @@ void ResultsGrid::WriteTableRow(int k, int j) {
     WriteValues(mGrid.Rows() - 1, false);
 }
 
-// The nominal thickness of the outermost layer, as the user chose it.
 std::string ResultsGrid::VariedRowLabel(int j) const {
-    const auto& layers = mCalc.InsulationLayers;
-    const auto nominal = [this](int32_t entry) {
-        const CNominalThickness& thickness = *mNominalThicknesses->Item(entry);
-        return FormatNumber(mRun.SI ? thickness.USMetric : thickness.US, "0.0");
+    return results::VariedRowLabel(mCalc, *mNominalThicknesses, mRun.SI, j);
+}
+
+std::string results::VariedRowLabel(const CHeatLossCalculator& calc,
+                                    const Collection<CNominalThickness>& nominalThicknesses, bool si, int j) {
+    const auto& layers = calc.InsulationLayers;
+    const auto nominal = [&](int32_t entry) {
+        const CNominalThickness& thickness = *nominalThicknesses.Item(entry);
+        return FormatNumber(si ? thickness.USMetric : thickness.US, "0.0");
     };
     if (layers.Count() == 0) return nominal(j);
     const CInsulation& outer = *layers.Item(layers.Count());
     if (outer.NominalThicknessID != -1) return nominal(outer.NominalThicknessID);
-    double thickness = mRun.SI ? InchesToMillimeters(outer.Thickness) : outer.Thickness;
+    double thickness = si ? InchesToMillimeters(outer.Thickness) : outer.Thickness;
     if (outer.Name.find("Duct Wrap") != std::string::npos) thickness /= 0.75;
     return FormatNumber(thickness, "0.0");
 }

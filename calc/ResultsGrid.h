@@ -61,6 +61,10 @@ std::string EfficiencyText(float bareHeatFlow, float heatFlow);
 float EnergyCost(float heatFlow, float hours, const FuelInputs& fuel, float unitCostFactor, bool si);
 // Pounds (kilograms in SI) a year of a pollutant of `amount` lb per 10⁶ Btu.
 float Emission(float amount, float heatFlow, float hours, float conversionEfficiency);
+// The label of varied row j: the nominal thickness of the outermost layer
+// of the solve, as the user chose it.
+std::string VariedRowLabel(const CHeatLossCalculator& calc, const Collection<CNominalThickness>& nominalThicknesses,
+                           bool si, int j);
 
 }  // namespace results
 

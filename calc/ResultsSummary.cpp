@@ -62,6 +62,18 @@ GoalInputs GoalInputsOf(const CHeatLossCalculator& calc, bool si) {
     return goal;
 }
 
+bool MeetsTemperatureGoal(const GoalInputs& goal, float T) {
+    switch (goal.CalculationType) {
+    case ctPersonnelProtection:
+    case ctInsulationThicknessTable:
+        return T <= goal.MaxSurfaceTemp;
+    case ctCondensationControl:
+        return T > goal.DewPointTemp + 0.75f;
+    default:
+        return false;
+    }
+}
+
 int MarkGoalRow(platform::Grid& grid, const GoalInputs& goal, GoalSummary& summary) {
     summary = GoalSummary{};
     // Interface Temperatures has thicknesses and interface temperatures in
@@ -84,17 +96,15 @@ int MarkGoalRow(platform::Grid& grid, const GoalInputs& goal, GoalSummary& summa
         bool met = false;
         switch (goal.CalculationType) {
         case ctPersonnelProtection:
-            met = T <= goal.MaxSurfaceTemp;
+            met = MeetsTemperatureGoal(goal, T);
             if (met) {
                 summary.Caption = "Personnel Protection Thickness:";
                 summary.Value = grid.TextMatrix(r, 0);
             }
             break;
         case ctInsulationThicknessTable:
-            met = T <= goal.MaxSurfaceTemp;
-            break;
         case ctCondensationControl:
-            met = T > condensationLimit;
+            met = MeetsTemperatureGoal(goal, T);
             break;
         case ctHeatFlowLimitation: {
             const std::string heat = grid.TextMatrix(r, 2);

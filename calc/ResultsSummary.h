@@ -43,6 +43,12 @@ struct GoalInputs {
 
 GoalInputs GoalInputsOf(const CHeatLossCalculator& calc, bool si);
 
+// Whether a row whose surface temperature reads T (°F, as the grid shows it)
+// meets a goal judged on the surface temperature: Personnel Protection and
+// the Insulation Thickness Table at most the maximum, Condensation Control
+// more than 0.75 above the dew point. False for every other type.
+bool MeetsTemperatureGoal(const GoalInputs& goal, float T);
+
 // Paints the first row that meets the calculation type's goal, judged on the
 // temperatures and heat flows as the grid shows them, and names the goal
 // thickness. Returns the goal row, or -1 when no row meets the goal.

@@ -1,5 +1,6 @@
 #include "platform/PdfPrinter.h"
 
+#include <QPageRanges>
 #include <QPrinter>
 
 namespace lagwell::platform {
@@ -11,9 +12,9 @@ bool PdfPrintDialog::Ask(QPrinter& printer, int sheets) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
     if (Paper) printer.setPageSize(QPageSize(*Paper));
-    if (Pages) {
+    if (!Pages.empty()) {
         printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(Pages->first, Pages->second);
+        printer.setPageRanges(QPageRanges::fromString(QString::fromStdString(Pages)));
     }
     printer.setCopyCount(Copies);
     mFiles.push_back(path);

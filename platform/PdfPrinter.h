@@ -26,8 +26,8 @@ public:
     bool Cancel = false;
     // The paper of the next jobs; none keeps the printer's own.
     std::optional<QPageSize::PageSizeId> Paper;
-    // Sheets 1-based, as a user's page range; none prints them all.
-    std::optional<std::pair<int, int>> Pages;
+    // The pages a user would type ("2-3", "1,3"); empty prints them all.
+    std::string Pages;
     int Copies = 1;
 
     // The sheet count of every job asked for, cancelled ones included.

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -53,22 +54,20 @@ double ScaleOf(const QTextDocument& laidOut, const QPrinter& printer) {
     return scale;
 }
 
+// The sheets to print, 0-based, in printing order: the pages the user chose
+// ("2-3", "1,4"), in as many copies as the printer does not make itself.
 std::vector<int> SheetOrder(const QPrinter& printer, int count) {
-    int first = 1;
-    int last = count;
-    if (printer.printRange() == QPrinter::PageRange) {
-        first = std::max(first, printer.fromPage());
-        last = std::min(last, printer.toPage());
-    }
-    // A printer that makes its own copies gets each sheet once.
+    const QPageRanges ranges = printer.pageRanges();
+    std::vector<int> chosen;
+    for (int i = 1; i <= count; ++i)
+        if (printer.printRange() != QPrinter::PageRange || ranges.isEmpty() || ranges.contains(i))
+            chosen.push_back(i - 1);
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     std::vector<int> order;
     if (printer.collateCopies()) {
-        for (int c = 0; c < copies; ++c)
-            for (int i = first; i <= last; ++i) order.push_back(i - 1);
+        for (int c = 0; c < copies; ++c) order.insert(order.end(), chosen.begin(), chosen.end());
     } else {
-        for (int i = first; i <= last; ++i)
-            for (int c = 0; c < copies; ++c) order.push_back(i - 1);
+        for (const int i : chosen) order.insert(order.end(), static_cast<size_t>(copies), i);
     }
     return order;
 }

@@ -3,12 +3,24 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <utility>
+
 #include "platform/PlatformError.h"
 #include "platform/Rtf.h"
 
 namespace lagwell::platform {
 
-RichText::RichText() { SetSource(PlainTextToRtf(QString())); }
+namespace {
+
+// What PlainTextToRtf writes before and after the text itself.
+const QString& PlainTextHeader() {
+    static const QString header = PlainTextToRtf(QString()).chopped(1);
+    return header;
+}
+
+}  // namespace
+
+RichText::RichText() { SetSource(PlainTextToRtf(QString()), true); }
 
 void RichText::LoadFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
@@ -29,14 +41,35 @@ void RichText::SaveFile(const std::string& path) const {
 
 void RichText::SetTextRTF(const std::string& rtf) {
     const QString source = QString::fromStdString(rtf);
-    SetSource(LooksLikeRtf(source) ? source : PlainTextToRtf(source));
+    const bool rich = LooksLikeRtf(source);
+    SetSource(rich ? source : PlainTextToRtf(source), !rich);
 }
 
-void RichText::SetText(const std::string& text) { SetSource(PlainTextToRtf(QString::fromStdString(text))); }
-
-std::string RichText::Escaped(const std::string& text) {
-    return RtfEscape(QString::fromStdString(text)).toStdString();
+std::string RichText::Text() const {
+    if (mPlainStale) {
+        mPlain = RtfPlainText(mSource).toStdString();
+        mPlainStale = false;
+    }
+    return mPlain;
 }
+
+void RichText::SetText(const std::string& text) { SetSource(PlainTextToRtf(QString::fromStdString(text)), true); }
+
+void RichText::AppendText(const std::string& text) {
+    if (!mPlainSource) {
+        SetText(Text() + text);
+        return;
+    }
+    // The text's own paragraphs after the ones already there: Text() ends
+    // every paragraph with CR LF, so no break of the text joins one of them.
+    const QString written = PlainTextToRtf(QString::fromStdString(text));
+    QString source = std::move(mSource);
+    source.chop(1);
+    source += QStringView(written).sliced(PlainTextHeader().size());
+    SetSource(std::move(source), true);
+}
+
+std::string RichText::Escaped(const std::string& text) { return RtfEscape(QString::fromStdString(text)).toStdString(); }
 
 void RichText::ReplaceTag(const std::string& tag, const std::string& value) {
     ReplaceTagRaw(tag, RtfEscape(QString::fromStdString(value)).toStdString());
@@ -44,24 +77,37 @@ void RichText::ReplaceTag(const std::string& tag, const std::string& value) {
 
 void RichText::ReplaceTagRaw(const std::string& tag, const std::string& fragment) {
     const QString key = QString::fromStdString(tag);
-    if (key.isEmpty() || !mSource.contains(key)) return;
-    QString source = mSource;
-    source.replace(key, QString::fromStdString(fragment));
-    SetSource(source);
+    if (key.isEmpty()) return;
+    qsizetype at = mSource.indexOf(key);
+    if (at < 0) return;
+    // One pass over the source, each occurrence replaced where it is found.
+    const QString value = QString::fromStdString(fragment);
+    QString source;
+    source.reserve(mSource.size() + value.size() - key.size());
+    qsizetype from = 0;
+    for (; at >= 0; at = mSource.indexOf(key, from)) {
+        source += QStringView(mSource).sliced(from, at - from);
+        source += value;
+        from = at + key.size();
+    }
+    source += QStringView(mSource).sliced(from);
+    SetSource(std::move(source));
 }
 
 void RichText::ReplaceTagInText(const std::string& tag, const std::string& text) {
-    if (tag.empty() || mPlain.find(tag) == std::string::npos) return;
-    std::string plain = mPlain;
+    if (tag.empty()) return;
+    std::string plain = Text();
+    if (plain.find(tag) == std::string::npos) return;
     for (size_t at = plain.find(tag); at != std::string::npos; at = plain.find(tag, at + text.size())) {
         plain.replace(at, tag.size(), text);
     }
     SetText(plain);
 }
 
-void RichText::SetSource(const QString& source) {
-    mSource = source;
-    mPlain = RtfPlainText(source).toStdString();
+void RichText::SetSource(QString source, bool plain) {
+    mSource = std::move(source);
+    mPlainSource = plain;
+    mPlainStale = true;
     if (OnChanged) OnChanged();
 }
 

@@ -2,8 +2,8 @@
 // Rich-text content without a window, for code that must not depend on
 // widgets. Its rich-text source is what it holds: TextRTF gives back exactly
 // what was loaded or set, so a tag replaced in the source is replaced as
-// written; the plain text is read from that source, paragraphs separated by
-// CR LF.
+// written; the plain text is read from that source when it is asked for,
+// paragraphs separated by CR LF.
 
 #include <QString>
 
@@ -26,10 +26,14 @@ public:
     std::string TextRTF() const { return mSource.toStdString(); }
     // A text that is not rich text becomes the plain text.
     void SetTextRTF(const std::string& rtf);
-    std::string Text() const { return mPlain; }
+    std::string Text() const;
     // The content becomes this plain text in one fixed-pitch format; CR LF,
     // CR and LF each end a paragraph.
     void SetText(const std::string& text);
+    // The same as SetText(Text() + text), without reading the content again
+    // when it is such a plain text already: a long text built by appending
+    // costs its length, not its square.
+    void AppendText(const std::string& text);
 
     // Tag replacement, every occurrence from left to right; the inserted text
     // is not scanned again and a tag that does not occur changes nothing.
@@ -52,10 +56,14 @@ public:
     std::function<void()> OnChanged;
 
 private:
-    void SetSource(const QString& source);
+    void SetSource(QString source, bool plain = false);
 
     QString mSource;
-    std::string mPlain;
+    // Whether mSource is a plain text in the fixed-pitch format, as SetText
+    // writes it, which a text can be appended to.
+    bool mPlainSource = false;
+    mutable std::string mPlain;
+    mutable bool mPlainStale = true;
 };
 
 }  // namespace lagwell::platform

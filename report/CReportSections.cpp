@@ -63,7 +63,7 @@ void LoadTemplate(platform::RichText& box, const CReport& r, const char* name) {
 
 // A section after the cover joins the report as plain text, directly after
 // the text before it.
-void Append(platform::RichText& full, const platform::RichText& section) { full.SetText(full.Text() + section.Text()); }
+void Append(platform::RichText& full, const platform::RichText& section) { full.AppendText(section.Text()); }
 
 void Fail(const char* lead, const std::exception& e, bool& failed) {
     platform::MsgBox(FailureMessage(lead, e));

@@ -368,14 +368,16 @@ TEST_F(CalculationTest, WhichPageARunLeavesInFront) {
 
     // Calculate with the thickness table starts the table report, whose runs
     // stay on the input page; this folder has no templates, so the table ends
-    // with its one message.
+    // with its one message. Its runs were of copies: the results page holds
+    // the page's own calculation, now of the table's type.
     Open(0, 0);
     SetType(ThicknessTable);
     Calculate();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].rfind("An error occured while creating the thickness table.", 0), 0u) << Messages()[0];
     EXPECT_EQ(ShownPages(), std::vector<int>{0});
-    EXPECT_NE(Cells(), before);
+    EXPECT_EQ(Cells(), before);
+    EXPECT_EQ(Caption("fraReport"), "Insulation Thickness Table");
     EXPECT_TRUE(mWindow->cmdBack[6]->isEnabled());
 }
 

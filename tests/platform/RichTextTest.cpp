@@ -254,6 +254,41 @@ TEST(RichText, TagsInThePlainTextTakeBlocksOfLines) {
     EXPECT_EQ(text.Text(), "Title\r\n  row 1\r\n  row {2}\\\r\n\r\n\r\nPage 3\r\n");
 }
 
+// Appending gives what setting the whole text again gives, byte for byte,
+// whatever breaks meet at the joins, after rich or plain content alike.
+TEST(RichText, AppendedTextIsTheTextSetWhole) {
+    const char* const starts[] = {
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\b Cover\\b0\\par A\\'0d}",  // ends with a lone CR
+        "",
+        "plain\r",
+    };
+    const char* const pieces[] = {"\nline\r\n", "tab\there {x} \\ \xC2\xB0", "\r", "\n\n", "", "end"};
+    for (const char* start : starts) {
+        RichText appended;
+        RichText whole;
+        if (start[0] == '{') {
+            appended.SetTextRTF(start);
+            whole.SetTextRTF(start);
+        } else {
+            appended.SetText(start);
+            whole.SetText(start);
+        }
+        for (const char* piece : pieces) {
+            appended.AppendText(piece);
+            whole.SetText(whole.Text() + piece);
+            ASSERT_EQ(appended.TextRTF(), whole.TextRTF()) << start << " + " << piece;
+            ASSERT_EQ(appended.Text(), whole.Text()) << start << " + " << piece;
+        }
+        // A tag replaced in between leaves the source rich text: the next
+        // append reads it again, as setting it whole does.
+        appended.ReplaceTagRaw("end", "\\b end\\b0 ");
+        whole.ReplaceTagRaw("end", "\\b end\\b0 ");
+        appended.AppendText("more\r\n");
+        whole.SetText(whole.Text() + "more\r\n");
+        EXPECT_EQ(appended.TextRTF(), whole.TextRTF()) << start;
+    }
+}
+
 TEST(RichText, ForeignDocumentsLoadWithoutHarm) {
     struct Case {
         const char* name;
@@ -295,15 +330,19 @@ TEST(PrintSheets, OneJobWithASheetPerDocument) {
     box.SetText("first  sheet\r\nsecond sheet\r\nthird sheet\r\n");
     const std::vector<std::pair<int32_t, int32_t>> parts{{0, 12}, {14, 12}, {28, 11}};
     EXPECT_TRUE(box.PrintSheets(parts));
-    fakes.PrintDialog.Pages = std::make_pair(2, 3);
+    fakes.PrintDialog.Pages = "2-3";
     fakes.PrintDialog.Copies = 2;
     EXPECT_TRUE(box.PrintSheets(parts));
-    EXPECT_EQ(fakes.PrintDialog.Requests, (std::vector<int>{3, 3}));
-    ASSERT_EQ(fakes.PrintDialog.Files().size(), 2u);
+    fakes.PrintDialog.Pages = "1,3";
+    fakes.PrintDialog.Copies = 1;
+    EXPECT_TRUE(box.PrintSheets(parts));
+    EXPECT_EQ(fakes.PrintDialog.Requests, (std::vector<int>{3, 3, 3}));
+    ASSERT_EQ(fakes.PrintDialog.Files().size(), 3u);
     EXPECT_EQ(test::PdfSheets(fakes.PrintDialog.Files()[0]),
               (std::vector<std::string>{"first sheet", "second sheet", "third sheet"}));
     EXPECT_EQ(test::PdfSheets(fakes.PrintDialog.Files()[1]),
               (std::vector<std::string>{"second sheet", "third sheet", "second sheet", "third sheet"}));
+    EXPECT_EQ(test::PdfSheets(fakes.PrintDialog.Files()[2]), (std::vector<std::string>{"first sheet", "third sheet"}));
 }
 
 // 84 columns of 10 pt Courier New fit Letter and A4 at full size; a longer

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -14,6 +15,8 @@
 #include <stdexcept>
 
 #include "app/CApplication.h"
+#include "calc/GoalRow.h"
+#include "calc/InputChecks.h"
 #include "calc/ResultsPage.h"
 #include "calc/ResultsSummary.h"
 #include "model/NumberText.h"
@@ -36,6 +39,8 @@ namespace {
 
 constexpr const char* kPrintFailure = "An error has occured while printing report.";
 constexpr const char* kSaveFailure = "A problem occured while saving report.";
+// Milliseconds between two moves of the thickness table's progress bar.
+constexpr qint64 kProgressInterval = 15;
 
 // The thickness table's progress: shown without modality, one step per size.
 class TableProgress : public QDialog {
@@ -208,6 +213,10 @@ void frmMain::CreateThicknessTable() {
         if (fraData.count(p)) locked.push_back(fraData.at(p));
     TableRunGuard guard(locked, {mnuFileCalculate, mnuFileExportReport, mnuFilePrintReport});
     QPointer<TableProgress> progress;
+    // Once a copy has been calculated, the calculator and the results page
+    // end with the page's own calculation, however the table ends.
+    bool copiesCalculated = false;
+    const auto calculatePage = [&] { calculation.RunQuietly(input.Value()); };
     try {
         const bool si = app.SI;
         const auto temperatures = ThicknessTableTemperatures(si);
@@ -216,10 +225,19 @@ void frmMain::CreateThicknessTable() {
         std::vector<std::string> sizeTexts;
         for (int i = 0; i < n; ++i) sizeTexts.push_back(sizes.List(i));
 
+        // Every calculation runs on a copy of the page's value with one size
+        // and temperature; the page itself keeps what the user entered.
+        const InsulationPageValue page = input.Value();
+        const int16_t pageCode = calculation.PageCode();
+        const auto copyAt = [&](int i, int j) {
+            InsulationPageValue copy = page;
+            copy.PipeSize = ListChoice{i, sizes.ItemData(i), sizeTexts[static_cast<size_t>(i)]};
+            copy.ProcessTemp = FormatNumber(temperatures[static_cast<size_t>(j)], "0");
+            return copy;
+        };
+
         // One check of the page before the quiet runs, with their first inputs.
-        sizes.SetListIndex(0);
-        input.txtProcessTemp->SetText(FormatNumber(temperatures[0], "0"));
-        if (const std::string fault = calculation.ValidateInputs(); !fault.empty()) {
+        if (const std::string fault = ValidateInputs(copyAt(0, 0), pageCode, app); !fault.empty()) {
             platform::MsgBox(fault);
             return;
         }
@@ -230,26 +248,29 @@ void frmMain::CreateThicknessTable() {
         progress->ProgressBar1->setMaximum(n);
         progress->ProgressBar1->setValue(0);
         progress->show();
+        copiesCalculated = true;
+        // The bar moves at most at the screen's pace: painting it costs more
+        // than a size's calculations, and faster than that nobody sees it.
+        QElapsedTimer shown;
+        shown.start();
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < kTableTemperatures; ++j) {
                 if (sizes.ListCount() != n || sizes.List(i) != sizeTexts[static_cast<size_t>(i)])
                     throw std::runtime_error("The size list changed while the table was built.");
-                sizes.SetListIndex(i);
-                input.txtProcessTemp->SetText(FormatNumber(temperatures[static_cast<size_t>(j)], "0"));
-                calculation.RunCalculation(CalculationDriver::Feedback::Quiet);
-                platform::Grid& grid = *results.flxResults;
-                for (int k = 1; k < grid.Rows(); ++k) {
-                    if (grid.CellBackColor(k, 1) == kGoalRowColor) {
-                        cells[static_cast<size_t>(i)][static_cast<size_t>(j)] = grid.TextMatrix(k, 0);
-                        break;
-                    }
-                }
+                cells[static_cast<size_t>(i)][static_cast<size_t>(j)] = GoalRowLabel(app, copyAt(i, j), pageCode);
             }
-            if (progress) progress->ProgressBar1->setValue(i + 1);
+            if (progress && (i + 1 == n || shown.elapsed() >= kProgressInterval)) {
+                progress->ProgressBar1->setValue(i + 1);
+                shown.restart();
+            }
             QApplication::processEvents();
         }
         if (progress) progress->close();
 
+        // The conditions and layers the table names are those of its last
+        // calculation, as the results page shows them; then the results page
+        // shows the page's own calculation again.
+        calculation.RunQuietly(copyAt(n - 1, kTableTemperatures - 1));
         const CReport& report = *app.Report;
         ThicknessTableValues v;
         v.CompanyName = report.msCompanyName;
@@ -272,6 +293,8 @@ void frmMain::CreateThicknessTable() {
         v.SI = si;
         v.Sizes = sizeTexts;
         v.Cells = std::move(cells);
+        copiesCalculated = false;
+        calculatePage();
         FillThicknessTable(rchReport->Content(), msProgramFolder + "/TableTemplate.rtf", v);
         const std::string path = msProgramFolder + "/NewTable.rtf";
         rchReport->SaveFile(path);
@@ -282,6 +305,7 @@ void frmMain::CreateThicknessTable() {
         ShowModal(viewer);
     } catch (const std::exception& e) {
         if (progress) progress->close();
+        if (copiesCalculated) calculatePage();
         platform::MsgBox(FailureMessage(kThicknessTableFailure, e));
     }
 }

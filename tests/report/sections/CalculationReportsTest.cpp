@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPageSize>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CApplication.h"
 #include "calc/ResultsPage.h"
 #include "calc/ResultsSummary.h"
 #include "platform/ComboBox.h"
@@ -278,12 +280,20 @@ TEST_F(CalculationReportsTest, ThicknessTableCoversEverySizeAtEightTemperatures)
     // everywhere, so every cell is the bare row's label.
     Input().txtMaxSurfaceTemp->SetText("1300");
     const int sizes = Input().cboPipeSize->ListCount();
-    ASSERT_GT(sizes, 0);
+    ASSERT_GT(sizes, 1);
+    const int size = Input().cboPipeSize->ListIndex();
+    const std::vector<int> pages = ShownPages();
     mWindow->cmdShowReport->click();
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     ASSERT_EQ(mModals, std::vector<std::string>{"frmViewReport"});
-    EXPECT_EQ(Input().txtProcessTemp->Text(), "1200");
-    EXPECT_EQ(Input().cboPipeSize->ListIndex(), sizes - 1);
+    // The table calculates copies: the page keeps what the user entered and
+    // stays in front, and the calculator holds the page's own calculation.
+    EXPECT_EQ(Input().txtProcessTemp->Text(), "350");
+    EXPECT_EQ(Input().cboPipeSize->ListIndex(), size);
+    EXPECT_EQ(ShownPages(), pages);
+    EXPECT_EQ(App().HeatLossCalculator->ProcessTemp, 350.0f);
+    ASSERT_TRUE(App().HeatLossCalculator->Pipe);
+    EXPECT_EQ(App().HeatLossCalculator->Pipe->ID, Input().cboPipeSize->ItemData(size));
     EXPECT_TRUE(mWindow->cmdShowReport->isEnabled());
 
     platform::RichText table;
@@ -312,6 +322,23 @@ TEST_F(CalculationReportsTest, ThicknessTableCellsAreEmptyWhereNoRowMeetsTheGoal
     Input().cboInsulationThicknessCalculationType->SetListIndex(6);
     Input().txtMaxSurfaceTemp->SetText("50");  // below the air: never met
     mWindow->cmdShowReport->click();
+    platform::RichText table;
+    table.LoadFile(Path("NewTable.rtf"));
+    EXPECT_TRUE(HasLine(table.Text(), ThicknessTableCell(Input().cboPipeSize->List(0)) + std::string(72, ' ')))
+        << table.Text();
+}
+
+// The energy loss or gain page calculates a yearly heat loss, which marks no
+// row: every cell is blank, and the results page does not come to the front.
+TEST_F(CalculationReportsTest, ThicknessTableFromAPageWithoutAGoalIsBlankAndLeavesThePageInFront) {
+    Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+    mWindow->UpdateMenu(1);
+    const std::vector<int> pages = ShownPages();
+    mWindow->cmdShowReport->click();
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(ShownPages(), pages);
+    EXPECT_EQ(Input().txtProcessTemp->Text(), "350");
+    EXPECT_EQ(App().HeatLossCalculator->CalculationType, ctHeatLossPerYear);
     platform::RichText table;
     table.LoadFile(Path("NewTable.rtf"));
     EXPECT_TRUE(HasLine(table.Text(), ThicknessTableCell(Input().cboPipeSize->List(0)) + std::string(72, ' ')))
@@ -362,6 +389,47 @@ TEST_F(CalculationReportsTest, WordProcessorOpensTheTableAndTheShortReport) {
     EXPECT_NE(pdf.find("Personnel Protection Thickness:"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("North {East} Ltd"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Bare"), std::string::npos) << pdf;
+}
+
+// The table and the short report in both unit systems, printed through the
+// print dialog to PDF and saved, then read back: one sheet per page, every
+// line whole, nothing added, the same words in print and in the word
+// processor.
+TEST_F(CalculationReportsTest, TableAndShortReportPrintAsTheirFilesShowThem) {
+    if (!test::HaveOffice()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    for (const char* units : {"English", "SI"}) {
+        SCOPED_TRACE(units);
+        mWindow->UnitsChange(units);
+        Input().cboInsulationThicknessCalculationType->SetListIndex(6);
+        mWindow->cmdShowReport->click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        platform::RichText table;
+        table.LoadFile(Path("NewTable.rtf"));
+        const std::string plain = table.Text();
+        EXPECT_NE(plain.find(std::string("Insulation Thickness (") + (units[0] == 'S' ? "mm" : "in") + ")"),
+                  std::string::npos)
+            << plain;
+        frmViewReport viewer(Folder(), {});
+        viewer.LoadReport(Path("NewTable.rtf"));
+        mServices.PrintDialog.Paper = units[0] == 'S' ? QPageSize::A4 : QPageSize::Letter;
+        viewer.mnuFileprint_Click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(test::PdfSheets(mServices.PrintDialog.Files().back()), test::ExpectedSheets(plain, false));
+        EXPECT_EQ(test::OfficeSheets(Path("NewTable.rtf")), test::ExpectedSheets(plain, true));
+
+        // Print Report prints the whole short report, its separator line too.
+        Input().cboInsulationThicknessCalculationType->SetListIndex(0);
+        mServices.FileDialogs.Answers = {Path("short.rtf")};
+        mWindow->mnuFileExportReport_Click();
+        mWindow->mnuFilePrintReport_Click();
+        ASSERT_TRUE(Messages().empty()) << Messages().front();
+        platform::RichText shortReport;
+        shortReport.LoadFile(Path("short.rtf"));
+        const std::vector<std::string> sheets = test::ExpectedSheets(shortReport.Text(), true);
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_EQ(test::PdfSheets(mServices.PrintDialog.Files().back()), sheets);
+        EXPECT_EQ(test::OfficeSheets(Path("short.rtf")), sheets);
+    }
 }
 
 // While the table runs, what could disturb it is disabled; a size list that

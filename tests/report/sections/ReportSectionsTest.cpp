@@ -1,6 +1,7 @@
 // The report's sections over the shipped library: which pages a run writes,
 // their page numbers, cells and units, and what a failing section does.
 
+#include <QPageSize>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/CApplication.h"
@@ -22,6 +24,7 @@
 #include "report/CReport.h"
 #include "report/ReportSections.h"
 #include "report/ReportText.h"
+#include "report/frmViewReport.h"
 #include "tests/report/sections/OfficeText.h"
 
 namespace lagwell {
@@ -466,6 +469,57 @@ TEST_F(ReportSectionsTest, WordProcessorShowsTheSIPages) {
                                                   "C +93 +149 +204 +260 +316 +371\n")))
         << pdf;
 }
+
+}  // namespace
+}  // namespace lagwell
+
+namespace lagwell {
+namespace {
+
+// Every report kind in both unit systems, printed through the print dialog to
+// PDF and saved, then read back: the printed sheets and the word processor's
+// sheets are the report's pages, one sheet each, every line whole, nothing
+// added (no page number of the toolkit), the same words in both.
+using ReportKind = std::tuple<bool, bool, bool>;  // environmental, engineering, SI
+
+class PrintedReportTest : public ReportSectionsTest, public ::testing::WithParamInterface<ReportKind> {};
+
+std::string KindName(const ::testing::TestParamInfo<ReportKind>& info) {
+    return std::string(std::get<0>(info.param) ? "Environmental" : "Economic") +
+           (std::get<1>(info.param) ? "Engineering" : "") + (std::get<2>(info.param) ? "SI" : "English");
+}
+
+TEST_P(PrintedReportTest, SheetsArePagesInPrintAndInTheWordProcessor) {
+    if (!test::HaveOffice()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    const auto [environmental, engineering, si] = GetParam();
+    Report().mbIsEnvironmentalReport = environmental;
+    Report().mbIsEngineeringReport = engineering;
+    Report().mbIsSI = si;
+    // Every system costed on the largest pipe: its pages are the longest.
+    for (int slot = 1; slot <= 18; ++slot) SetCost(26, slot, 0.5f * (1 + (slot - 1) % 6), 8.0f + slot);
+    for (int s : {27, 29}) {
+        SetCost(s, 1, 1.0f, 9.0f);
+        SetCost(s, 7, 2.0f, 21.0f);
+        SetCost(s, 13, 3.0f, 30.0f);
+    }
+    const std::string plain = Run(Only({5, 26, 27, 29}));
+    const std::vector<std::string> pages = test::ExpectedSheets(plain, false);
+    ASSERT_EQ(pages.size(), 7u);  // cover, general page, four surfaces, disclaimer
+
+    frmViewReport viewer(Folder(), {});
+    viewer.LoadReport(Report().msPath);
+    // Letter and A4 both hold the page.
+    mServices.PrintDialog.Paper = si ? QPageSize::A4 : QPageSize::Letter;
+    viewer.mnuFileprint_Click();
+    ASSERT_TRUE(mServices.Messages.Shown.empty()) << Messages();
+    ASSERT_EQ(mServices.PrintDialog.Files().size(), 1u);
+    EXPECT_EQ(test::PdfSheets(mServices.PrintDialog.Files()[0]), pages);
+
+    EXPECT_EQ(test::OfficeSheets(Report().msPath), test::ExpectedSheets(plain, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PrintedReportTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool(), ::testing::Bool()), KindName);
 
 }  // namespace
 }  // namespace lagwell

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/NumberText.h"
+#include "platform/PageLayout.h"
 #include "platform/RichText.h"
 #include "report/ReportText.h"
 
@@ -96,9 +97,9 @@ TEST(ReportText, HeaderLinesAreFilledEscaped) {
                               std::string(40, ' ') + "\r\n" + std::string(90, 'p') + "\r\n");
 }
 
-// Every shipped template reads as rich text, ends its text with a line
-// break and every page with exactly 65 hyphens, and fits 80 columns where it
-// holds no tag.
+// Every shipped template reads as rich text, is laid out on the report
+// page, ends its text with a line break and every page with exactly 65
+// hyphens, and fits 80 columns where it holds no tag.
 TEST(ReportTemplates, EveryPageEndsWithTheSeparator) {
     const char* names[] = {"CoverTemplate.rtf",         "GeneralEconomicTemplate.rtf",
                            "EconomicTemplate.rtf",      "EconomicEngineerTemplate.rtf",
@@ -108,6 +109,7 @@ TEST(ReportTemplates, EveryPageEndsWithTheSeparator) {
     for (const char* name : names) {
         platform::RichText text;
         text.LoadFile((std::filesystem::path(LAGWELL_SOURCE_DIR) / "data" / name).string());
+        EXPECT_NE(text.TextRTF().find(platform::kRtfPageSettings), std::string::npos) << name;
         const std::string plain = text.Text();
         const std::string separator = std::string(65, '-') + "\r\n";
         ASSERT_GE(plain.size(), separator.size()) << name;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/FakeServices.h"
+#include "platform/RichText.h"
+#include "report/ReportPages.h"
 #include "report/frmViewReport.h"
 #include "tests/support/PdfText.h"
 
@@ -53,6 +55,38 @@ TEST(ReportPieces, TextBeforeEachSeparatorLine) {
         {"empty first page", kSep + "\r\nb\r\n" + kSep + "\r\n", {"", "b\r\n"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Pieces(c.text), c.pieces) << c.name;
+}
+
+// The saved report breaks the page after every separator line that more
+// text follows; its plain text, and so its pages in the viewer, stay as they
+// were.
+TEST(ReportPages, PageBreaksAtSeparatorLines) {
+    const std::string hyphens(65, '-');
+    struct Case {
+        const char* name;
+        std::string rtf;
+        std::string paged;
+    };
+    const std::string head = "{\\rtf1\\f0\\fs20 ";
+    const Case cases[] = {
+        {"two pages", head + "a\\par\r\n" + hyphens + "\\par\r\nb\\par\r\n" + hyphens + "\\par\r\n}",
+         head + "a\\par\r\n" + hyphens + "\\page\r\nb\\par\r\n" + hyphens + "\\par\r\n}"},
+        {"fragment form", head + "a\\par " + hyphens + "\\par b}", head + "a\\par " + hyphens + "\\page b}"},
+        {"64 and 66 hyphens",
+         head + "a\\par " + std::string(64, '-') + "\\par b\\par " + std::string(66, '-') + "\\par c}", ""},
+        {"hyphens within a line", head + "a\\par x" + hyphens + "\\par b}", ""},
+        {"a longer control word", head + "a\\par " + hyphens + "\\pard b}", ""},
+        {"escaped backslash before", head + "a\\\\par " + hyphens + "\\par b}", ""},
+        {"no text after the last", head + "a\\par " + hyphens + "\\par\r\n}\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string paged = PageBreaksAtSeparators(c.rtf);
+        EXPECT_EQ(paged, c.paged.empty() ? c.rtf : c.paged) << c.name;
+        platform::RichText before, after;
+        before.SetTextRTF(c.rtf);
+        after.SetTextRTF(paged);
+        EXPECT_EQ(after.Text(), before.Text()) << c.name;
+    }
 }
 
 class ViewReportTest : public ::testing::Test {
