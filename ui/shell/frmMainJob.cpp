@@ -36,8 +36,8 @@ constexpr const char* kJobFilter = "Lagwell File (*.lgw) | *.lgw";
 constexpr const char* kJobExtension = ".lgw";
 constexpr const char* kNewJobName = "NewJob.lgw";
 constexpr const char* kJacketType = kJacketMaterialType;
-constexpr int kGeometryOfTable = 6;
-constexpr const char* kNotSavedMessage = "The job was not saved.  ";  // "Insulation Thickness Table"
+constexpr int kGeometryOfTable = 6;  // "Insulation Thickness Table"
+constexpr const char* kNotSavedMessage = "The job was not saved.  ";
 
 // The input page's boxes by element; the wizard's and the user information
 // page's fields are in report/wizard/WizardFields.
