@@ -46,23 +46,26 @@ FuelInputs WriteBackFuel(CApplication& app, const InsulationPageValue& page) {
     // A stray text must not put a zero into the library, and a box that still
     // shows the library value leaves it exactly as it is: converting it back
     // from its rounded SI text would wear it down run after run.
+    // A box that shows a value converted from the library's gives it back
+    // exactly, so it counts as unchanged too. A price keeps its digits.
     if (!fuel || !IsSingleNumber(heatContent) || !IsSingleNumber(price)) return shown;
     if (si && !HasSIFuelUnits(position)) return shown;
-    const bool heatChanged = heatContent != FuelHeatContentText(position, fuel->BTU, si);
-    const bool priceChanged = price != FuelPriceText(position, fuel->Cost, si);
+    const FuelValues english = si ? FuelValuesToEnglish(position, {Number(heatContent), Number(price)})
+                                  : FuelValues{Number(heatContent), Number(price)};
+    const bool heatChanged =
+        heatContent != FuelHeatContentText(position, fuel->BTU, si) && english.HeatContent != fuel->BTU;
+    const bool priceChanged = price != FuelPriceText(position, fuel->Cost, si) && english.Price != fuel->Cost;
     if (!si) {
-        if (heatChanged) fuel->BTU = Number(heatContent);
-        if (priceChanged) fuel->Cost = Number(price);
+        if (heatChanged) fuel->BTU = english.HeatContent;
+        if (priceChanged) fuel->Cost = english.Price;
         return shown;
     }
-    const FuelValues english = FuelValuesToEnglish(position, {Number(heatContent), Number(price)});
     if (heatChanged) {
         float btu = english.HeatContent;
         fuel->BTU = RoundSignificant(btu);
     }
     // The price per kWh is the same number in both systems.
-    if (priceChanged)
-        fuel->Cost = position == fpElectricity ? Number(price) : Number(FormatNumber(english.Price, "0.00"));
+    if (priceChanged) fuel->Cost = position == fpElectricity ? Number(price) : english.Price;
     return shown;
 }
 

@@ -321,14 +321,14 @@ std::string results::VariedRowLabel(const CHeatLossCalculator& calc,
     const auto& layers = calc.InsulationLayers;
     const auto nominal = [&](int32_t entry) {
         const CNominalThickness& thickness = *nominalThicknesses.Item(entry);
-        return FormatNumber(si ? thickness.USMetric : thickness.US, "0.0");
+        return si ? FormatNumber(thickness.USMetric, "0.0") : InchThicknessText(thickness.US);
     };
     if (layers.Count() == 0) return nominal(j);
     const CInsulation& outer = *layers.Item(layers.Count());
     if (outer.NominalThicknessID != -1) return nominal(outer.NominalThicknessID);
     double thickness = si ? InchesToMillimeters(outer.Thickness) : outer.Thickness;
     if (outer.Name.find("Duct Wrap") != std::string::npos) thickness /= 0.75;
-    return FormatNumber(thickness, "0.0");
+    return si ? FormatNumber(thickness, "0.0") : InchThicknessText(thickness);
 }
 
 void ResultsGrid::WriteInterfaceRows() {

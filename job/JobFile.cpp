@@ -327,12 +327,12 @@ ReadResult ReadJob(const fs::path& file) {
 
 ReadResult ReadJobText(std::string_view xml) {
     ReadResult result;
-    if (!StartsWithElement(xml)) {
-        result.Error = Fault(errNotFirstNode, "The job does not begin with its root element.");
-        return result;
-    }
     if (const std::optional<std::string> fault = XmlCharacterFault(xml)) {
         result.Error = Fault(errNotWellFormed, "The job is not well-formed XML: " + *fault + ".");
+        return result;
+    }
+    if (!StartsWithElement(xml)) {
+        result.Error = Fault(errNotFirstNode, "The job does not begin with its root element.");
         return result;
     }
     // A box's text may be blanks only; that text is kept. Blanks between

@@ -73,9 +73,10 @@ std::string FuelHeatContentText(int32_t position, float btu, bool si) {
     return NumberText(RoundSignificant(heat));
 }
 
+// A price that is not converted keeps its digits.
 std::string FuelPriceText(int32_t position, float cost, bool si) {
-    const float price = si ? FuelValuesToSI(position, {0.0f, cost}).Price : cost;
-    return FormatNumber(price, "0.00");
+    if (!si || !HasSIFuelUnits(position) || position == fpElectricity) return PriceText(cost);
+    return FormatNumber(FuelValuesToSI(position, {0.0f, cost}).Price, "0.00");
 }
 
 }  // namespace lagwell

@@ -379,4 +379,18 @@ double ParseNumber(std::string_view text) {
     return TryParseNumber(text, v) ? v : 0.0;
 }
 
+std::string InchThicknessText(double inches) {
+    std::string text = FormatNumber(inches, "0.000");
+    while (text.back() == '0' && text[text.size() - 2] != '.') text.pop_back();
+    return text;
+}
+
+std::string PriceText(float price) {
+    const std::string text = NumberText(price);
+    if (text.find('E') != std::string::npos) return text;
+    const size_t point = text.find('.');
+    const size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+    return decimals >= 2 ? text : FormatNumber(price, "0.00");
+}
+
 }  // namespace lagwell

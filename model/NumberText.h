@@ -22,6 +22,14 @@ std::string NumberText(float value);
 // NumberText).
 std::string FormatNumber(double value, std::string_view pattern);
 
+// A thickness in inches as the library writes its nominal sizes: at least one
+// decimal and at most three (0.375, 0.75, 1.0), so 3/8 in never reads 0.4.
+std::string InchThicknessText(double inches);
+
+// A price with the digits it has, and at least cents: 0.081 stays 0.081,
+// 5 is 5.00.
+std::string PriceText(float price);
+
 // Whether a typed text reads as a number: optional blanks (spaces, tabs)
 // around, optional sign, digits with an optional decimal point ("5.", ".5"),
 // optional exponent. Integer digits may be grouped by threes with ','

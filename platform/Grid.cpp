@@ -24,6 +24,8 @@ namespace {
 constexpr int kRawTextRole = Qt::UserRole;
 constexpr int kCellAlignRole = Qt::UserRole + 1;
 constexpr int kCellDataRole = Qt::UserRole + 2;
+constexpr int kKeptTextRole = Qt::UserRole + 3;
+constexpr int kKeptSIRole = Qt::UserRole + 4;
 constexpr int32_t kDefaultRowTwips = 255;
 constexpr int32_t kDefaultColTwips = 960;
 
@@ -357,6 +359,8 @@ void Grid::SetTextMatrix(int row, int col, const std::string& text) {
     cell->setData(kRawTextRole, raw);
     cell->setData(Qt::DisplayRole, DisplayText(raw));
     cell->setData(kCellDataRole, QVariant());
+    cell->setData(kKeptTextRole, QVariant());
+    cell->setData(kKeptSIRole, QVariant());
     ApplyAlignment(row, col);
 }
 
@@ -372,6 +376,23 @@ std::optional<int32_t> Grid::CellData(int row, int col) const {
 void Grid::SetCellData(int row, int col, std::optional<int32_t> data) {
     CheckCell(row, col);
     Cell(row, col)->setData(kCellDataRole, data ? QVariant::fromValue(*data) : QVariant());
+}
+
+std::optional<KeptEntry> Grid::KeptCell(int row, int col) const {
+    CheckCell(row, col);
+    const QTableWidgetItem* cell = item(row, col);
+    if (!cell || !cell->data(kKeptTextRole).isValid()) return std::nullopt;
+    return KeptEntry{FromQt(cell->data(kKeptTextRole).toString()), cell->data(kKeptSIRole).toBool()};
+}
+
+// The same value shown otherwise: the cell keeps its data.
+void Grid::ShowInPlaceOf(int row, int col, const std::string& text, KeptEntry entered) {
+    const std::optional<int32_t> data = CellData(row, col);
+    SetTextMatrix(row, col, text);
+    SetCellData(row, col, data);
+    QTableWidgetItem* cell = Cell(row, col);
+    cell->setData(kKeptTextRole, ToQt(entered.Text));
+    cell->setData(kKeptSIRole, entered.SI);
 }
 
 void Grid::SetRow(int row) {

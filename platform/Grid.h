@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/KeptEntry.h"
 
 namespace lagwell::platform {
 
@@ -47,6 +48,10 @@ public:
     // A number kept with a cell and moved with its row; none until set.
     std::optional<int32_t> CellData(int row, int col) const;
     void SetCellData(int row, int col, std::optional<int32_t> data);
+    // A cell's entry behind a text written in its place; it moves with its
+    // row and ends with the next SetTextMatrix of the cell.
+    std::optional<KeptEntry> KeptCell(int row, int col) const;
+    void ShowInPlaceOf(int row, int col, const std::string& text, KeptEntry entered);
 
     // The current cell; the editors and the Cell... properties act on it.
     int Row() const { return mRow; }

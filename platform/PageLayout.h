@@ -11,8 +11,10 @@ inline constexpr double kPageFontPoints = 10.0;
 inline constexpr const char* kPageFontFamily = "Courier New";
 inline constexpr double kPageMarginPoints = 36.0;
 
-// The same page in the RTF document's own terms (twips), as the saved
-// reports and the templates carry it.
+// The same page in the RTF document's own terms (twips, 20 to the point), as
+// the saved reports and the templates carry it.
+inline constexpr int kPageMarginTwips = 720;
+static_assert(kPageMarginTwips == kPageMarginPoints * 20);
 inline constexpr const char* kRtfPageSettings = "\\paperw12240\\paperh15840\\margl720\\margr720\\margt720\\margb720";
 
 }  // namespace lagwell::platform

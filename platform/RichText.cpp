@@ -1,7 +1,6 @@
 #include "platform/RichText.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -32,12 +31,7 @@ void RichText::LoadFile(const std::string& path) {
     SetSource(source);
 }
 
-void RichText::SaveFile(const std::string& path) const {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) Raise(errFileAccess);
-    file.write(EncodeRtfBytes(mSource));
-    if (!file.commit()) Raise(errFileAccess);
-}
+std::string RichText::FileBytes() const { return EncodeRtfBytes(mSource).toStdString(); }
 
 void RichText::SetTextRTF(const std::string& rtf) {
     const QString source = QString::fromStdString(rtf);

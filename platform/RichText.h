@@ -20,8 +20,9 @@ public:
     // The file's content replaces this one. Throws 53 for a missing file, 75
     // for one that cannot be read, 321 for one that is not rich text.
     void LoadFile(const std::string& path);
-    // Replaces the file atomically; throws 75 when it cannot be written.
-    void SaveFile(const std::string& path) const;
+    // The content as a rich-text file holds it. Files are written through
+    // the safe replacement, which lies above this layer.
+    std::string FileBytes() const;
 
     std::string TextRTF() const { return mSource.toStdString(); }
     // A text that is not rich text becomes the plain text.

@@ -27,7 +27,6 @@ public:
     const RichText& Content() const { return mContent; }
 
     void LoadFile(const std::string& path) { mContent.LoadFile(path); }
-    void SaveFile(const std::string& path) const { mContent.SaveFile(path); }
     std::string TextRTF() const { return mContent.TextRTF(); }
     void SetTextRTF(const std::string& rtf) { mContent.SetTextRTF(rtf); }
     std::string Text() const { return mContent.Text(); }

@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace lagwell::platform {
 
 bool IsUserLeave(const QFocusEvent* event) {
@@ -16,6 +18,18 @@ TextBox::TextBox(const std::string& name, QWidget* parent) : Control(name, paren
 std::string TextBox::Text() const { return FromQt(text()); }
 
 void TextBox::SetText(const std::string& value) {
+    mKept.reset();
+    Write(value);
+}
+
+// Kept before the write: the change handler reads the entry behind the text,
+// and one that rewrites the box makes an entry of its own.
+void TextBox::ShowInPlaceOf(const std::string& value, KeptEntry entered) {
+    mKept = std::move(entered);
+    Write(value);
+}
+
+void TextBox::Write(const std::string& value) {
     const QString q = ToQt(value);
     if (q == text()) return;
     {
@@ -30,6 +44,7 @@ void TextBox::SetText(const std::string& value) {
 
 void TextBox::TextChangedByQt(const QString& value) {
     if (mFromCode || value == mLast) return;
+    mKept.reset();
     mLast = value;
     RunUserHandler(OnChange);
 }

@@ -7,9 +7,11 @@
 #include <QPlainTextEdit>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Control.h"
+#include "platform/KeptEntry.h"
 
 namespace lagwell::platform {
 
@@ -22,6 +24,12 @@ public:
     // Runs OnChange (before returning) when the text differs from the box's;
     // a failure of the handler reaches the caller.
     void SetText(const std::string& text);
+
+    // While set, the box shows a text written in place of this entry.
+    const std::optional<KeptEntry>& Kept() const { return mKept; }
+    // Writes `text` as SetText does (OnChange runs) and keeps `entered`
+    // behind it until the next entry.
+    void ShowInPlaceOf(const std::string& text, KeptEntry entered);
 
     bool Locked() const { return isReadOnly(); }
     void SetLocked(bool locked) { setReadOnly(locked); }
@@ -36,10 +44,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Write(const std::string& text);
     void TextChangedByQt(const QString& text);
 
     QString mLast;
     bool mFromCode = false;
+    std::optional<KeptEntry> mKept;
 };
 
 // The multi-line box with a vertical scroll bar, for the fixed texts of the

@@ -10,6 +10,7 @@
 #include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
+#include "report/ReportFile.h"
 #include "report/ReportPages.h"
 
 namespace lagwell {
@@ -111,8 +112,12 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
         if (written) {
             step = "saving the report";
             BreakPagesAtSeparators(*mFullReportBox);
-            mFullReportBox->SaveFile(msPath);
-            done = true;
+            const std::string failure = SaveReportFile(*mFullReportBox, msPath);
+            if (failure.empty()) {
+                done = true;
+            } else {
+                platform::MsgBox(failure);
+            }
         }
     } catch (const std::exception& e) {
         Progress.Close();
@@ -167,9 +172,11 @@ float& CReport::ResultCell(int32_t k, int32_t m, int32_t s) {
                        SurfaceIndex(s)];
 }
 
-// Sets the layers for a row of the given cell thickness (0: the bare
-// surface), solves, and gives back the outer surface temperature.
-float CReport::SolveRow(int32_t s, float thickness) {
+// The surface's geometry, and its layers: copies, since the solve writes
+// fitted constants and results into its layers, which must never reach the
+// library; and a retrofit with one material for both layers keeps both
+// thicknesses.
+void CReport::PrepareSurface(int32_t s, SurfaceRows& rows) {
     CHeatLossCalculator& calc = *mHeatLossCalculator;
     calc.InsulationLayers.Clear();
     for (const auto& geometry : *mcolSurfaceGeometries) {
@@ -179,31 +186,42 @@ float CReport::SolveRow(int32_t s, float thickness) {
         }
     }
     if (!calc.SurfaceGeometry) RaiseObjectNotSet("SurfaceGeometry");
-    calc.InsulationOD = -1.0f;
 
-    if (thickness > 0.0f) {
-        // Copies: the solve writes fitted constants and results into its
-        // layers, which must never reach the library; and a retrofit with
-        // one material for both layers keeps both thicknesses.
-        auto layer = [](const std::shared_ptr<CInsulation>& material) {
-            if (!material) RaiseObjectNotSet("InsulationMaterial");
-            auto copy = std::make_shared<CInsulation>();
-            material->Copy(*copy);
-            return copy;
-        };
-        const int32_t geometry = calc.SurfaceGeometry->ID;
-        if (!mbIsNew) {
-            auto existing = layer(mExistingInsulationMaterial);
-            existing->Thickness = msngExistingInsulationThickness;
-            calc.InsulationLayers.Add(existing);
-        }
-        auto added = layer(mInsulationMaterial);
-        added->Thickness = mParent->GetInsulationThickness(geometry, added->Name, thickness, calc.Pipe, nullptr);
+    auto layer = [](const std::shared_ptr<CInsulation>& material) {
+        if (!material) RaiseObjectNotSet("InsulationMaterial");
+        auto copy = std::make_shared<CInsulation>();
+        material->Copy(*copy);
+        return copy;
+    };
+    rows.Existing = nullptr;
+    if (!mbIsNew) {
+        rows.Existing = layer(mExistingInsulationMaterial);
+        rows.Existing->Thickness = msngExistingInsulationThickness;
+    }
+    rows.Added = layer(mInsulationMaterial);
+    const int32_t geometry = calc.SurfaceGeometry->ID;
+    for (int32_t j = 1; j < kThicknessRows; ++j) {
+        const float thickness = CostData->GetCostData(s, j)->Thickness;
+        const size_t at = static_cast<size_t>(j);
+        rows.Thickness[at] = mParent->GetInsulationThickness(geometry, rows.Added->Name, thickness, calc.Pipe, nullptr);
         // A retrofit solves with the stack's own outer diameter: the table's
         // diameter of the new thickness on the bare pipe ignores the existing
         // layer.
-        if (mbIsNew) calc.InsulationOD = mParent->GetInsulationOD(geometry, added->Name, thickness, calc.Pipe, nullptr);
-        calc.InsulationLayers.Add(added);
+        rows.OD[at] =
+            mbIsNew ? mParent->GetInsulationOD(geometry, rows.Added->Name, thickness, calc.Pipe, nullptr) : -1.0f;
+    }
+}
+
+// Solves row j of the surface and gives back the outer surface temperature.
+float CReport::SolveRow(const SurfaceRows& rows, int32_t j) {
+    CHeatLossCalculator& calc = *mHeatLossCalculator;
+    calc.InsulationLayers.Clear();
+    calc.InsulationOD = -1.0f;
+    if (j > 0) {
+        if (rows.Existing) calc.InsulationLayers.Add(rows.Existing);
+        rows.Added->Thickness = rows.Thickness[static_cast<size_t>(j)];
+        calc.InsulationOD = rows.OD[static_cast<size_t>(j)];
+        calc.InsulationLayers.Add(rows.Added);
     }
 
     calc.Solve();
@@ -211,7 +229,8 @@ float CReport::SolveRow(int32_t s, float thickness) {
     return calc.InsulationLayers.Item(calc.InsulationLayers.Count())->OutsideTemp;
 }
 
-void CReport::AnalyseTemperature(int32_t k, int32_t s) {
+void CReport::AnalyseTemperature(int32_t k, int32_t s, const SurfaceRows& rows,
+                                 economics::PresentWorthFactors& factors) {
     CHeatLossCalculator& calc = *mHeatLossCalculator;
     const float complexity = msngComplexityFactor[SurfaceIndex(s)];
     double q1 = 0.0;
@@ -228,7 +247,7 @@ void CReport::AnalyseTemperature(int32_t k, int32_t s) {
             msngSavings[at] = 0.0f;
             continue;
         }
-        const float surfaceTemp = SolveRow(s, j == 0 ? 0.0f : cell->Thickness);
+        const float surfaceTemp = SolveRow(rows, j);
         const double q = calc.UnitHeatFlow;
         const double C = j == 0 ? 0.0 : static_cast<double>(cell->Cost) * complexity;
         const economics::AnnualCostTerms terms = economics::AnnualCost(mRun, std::fabs(q), C);
@@ -244,7 +263,7 @@ void CReport::AnalyseTemperature(int32_t k, int32_t s) {
             q1 = q;
             C1 = 0.0;
         } else if (cell->Thickness > msngReferenceThickness) {
-            msngPayback[at] = checked::Single(economics::Payback(mRun, q1, C1, C, q));
+            msngPayback[at] = checked::Single(economics::Payback(mRun, q1, C1, C, q, &factors));
             msngSavings[at] = checked::Single(economics::Savings(mRun, q1, q, terms.L));
         } else {
             q1 = q;
@@ -296,6 +315,8 @@ void CReport::PerformAnalysis(const ReportSurfaces& Surfaces, ReportProgress& Pr
     CHeatLossCalculator& calc = *mHeatLossCalculator;
     const int32_t K = mbIsEngineeringReport ? 1 : kMaxTemperatures;
     mlTemperatureCount = K;
+    economics::PresentWorthFactors factors(mRun);
+    SurfaceRows rows;
 
     for (int32_t s = 1; s <= kSurfaces; ++s) {
         if (!Surfaces.Reported(s)) continue;
@@ -306,6 +327,7 @@ void CReport::PerformAnalysis(const ReportSurfaces& Surfaces, ReportProgress& Pr
         }
         CalculateComplexityFactor(s);
         if (s <= kPipeSurfaces) calc.Pipe = mcolPipes->Item(s);
+        PrepareSurface(s, rows);
         for (int32_t k = 1; k <= K; ++k) {
             calc.ProcessTemp = checked::Single(msngStartingTemp + (k - 1) * static_cast<double>(msngTempIncrement));
             calc.AmbientTemp = msngAverageTemp;
@@ -313,7 +335,7 @@ void CReport::PerformAnalysis(const ReportSurfaces& Surfaces, ReportProgress& Pr
             calc.HoursPerYear = msngOperatingHours;
             calc.JacketMaterial = mJacketMaterial;
             calc.BaseMetal = mBaseMetal;
-            AnalyseTemperature(k, s);
+            AnalyseTemperature(k, s, rows, factors);
         }
     }
 }

@@ -192,8 +192,20 @@ private:
     void PrepareSIUnits() {}
     void SetRunParameters();
     void CalculateComplexityFactor(int32_t s);
-    void AnalyseTemperature(int32_t k, int32_t s);
-    float SolveRow(int32_t s, float thickness);
+    // The layers of one surface's rows, set up once for all its temperatures:
+    // a solve writes only results and fitted constants into its layers, so
+    // the next one starts from the same inputs.
+    struct SurfaceRows {
+        std::shared_ptr<CInsulation> Existing;  // a retrofit's existing layer
+        std::shared_ptr<CInsulation> Added;
+        // By row: the added layer's installed thickness and outer diameter.
+        std::array<float, kThicknessRows> Thickness{};
+        std::array<float, kThicknessRows> OD{};
+    };
+    void PrepareSurface(int32_t s, SurfaceRows& rows);
+    void AnalyseTemperature(int32_t k, int32_t s, const SurfaceRows& rows, economics::PresentWorthFactors& factors);
+    // Row 0 is the bare surface.
+    float SolveRow(const SurfaceRows& rows, int32_t j);
     int32_t FindEconomicThickness(int32_t k, int32_t s) const;
 
     static size_t RowIndex(int32_t k, int32_t j, int32_t s);

@@ -130,7 +130,8 @@ std::string EngineeringTable(CReport& r, int32_t s, bool si, Cells cells) {
             if (!(cost->Thickness > 0.0f && cost->Cost > 0.0f)) continue;
             if (j == kFirstDoubleRow) block += Blanks(12) + "Double Layer\r";
             if (j == kFirstTripleRow) block += Blanks(12) + "Triple Layer\r";
-            const std::string thickness = si ? F(InchesToMillimeters(cost->Thickness), "0") : F(cost->Thickness, "0.0");
+            const std::string thickness =
+                si ? F(InchesToMillimeters(cost->Thickness), "0") : InchThicknessText(cost->Thickness);
             // The installed cost is kept per foot (square foot), like the annual costs.
             const float installed = si ? checked::Div(cost->Cost, PerMetreDivisor(s)) : cost->Cost;
             row = RightAligned(thickness, kEngineeringCells[0], 1) +
@@ -285,7 +286,7 @@ void CReport::WriteEconomicSection() {
             std::string cells[7];
             if (!mbIsSI) {
                 cells[0] = RightAligned(F(t, "0"), kCell) + unit(kDegreesF);
-                cells[1] = RightAligned(F(Result(k, 1, s), "#####0.0"), kCell) + unit(" in");
+                cells[1] = RightAligned(InchThicknessText(Result(k, 1, s)), kCell) + unit(" in");
                 cells[2] = RightAligned(F(heat, "#######0"), kCell) + unit(pipe ? " Btu/ft/hr" : " Btu/hr/ft^2");
                 cells[3] = RightAligned(F(Result(k, 3, s), "#######0"), kCell) + unit(kDegreesF);
             } else {
@@ -381,7 +382,7 @@ void CReport::WriteEconomicEngineerSection() {
             if (mbIsSI) {
                 economic += F(InchesToMillimeters(thickness), "0") + " mm";
             } else {
-                economic += F(thickness, row < kFirstDoubleRow ? "0.00" : "0.0") + " inches";
+                economic += InchThicknessText(thickness) + " inches";
             }
             const std::string saved = F(checked::Div(Result(1, 7, s), divisor), "0.00");
             box.ReplaceTag("<Savings/>",
@@ -400,7 +401,7 @@ void CReport::WriteEnvironmentalSection() {
                 const float t = ColumnTemperature(*this, k);
                 box.ReplaceTag(Tag("<Temperature", k),
                                RightAligned(F(mbIsSI ? FahrenheitToCelsius(t) : t, "0"), kCell));
-                box.ReplaceTag(Tag("<Thickness", k), RightAligned(F(Result(k, 1, s), "#####0.0"), kCell));
+                box.ReplaceTag(Tag("<Thickness", k), RightAligned(InchThicknessText(Result(k, 1, s)), kCell));
                 box.ReplaceTag(Tag("<HeatLoss", k), RightAligned(F(Result(k, 2, s), "#######0"), kCell));
                 box.ReplaceTag(Tag("<SurfaceTemp", k), RightAligned(F(Result(k, 3, s), "#######0"), kCell));
                 box.ReplaceTag(Tag("<Payback", k), RightAligned(F(Result(k, 4, s), "#####0.0"), kCell));
@@ -433,8 +434,7 @@ void CReport::WriteEnvironmentalEngineerSection() {
             });
             box.ReplaceTagInText("<TableData/>", table + "\r");
             const int32_t row = EconomicRow(1, s);
-            box.ReplaceTag("<EconomicThickness/>",
-                           LayerWords(row) + F(Result(1, 1, s), row < kFirstDoubleRow ? "0.00" : "0.0"));
+            box.ReplaceTag("<EconomicThickness/>", LayerWords(row) + InchThicknessText(Result(1, 1, s)));
             box.ReplaceTag("<Savings/>", F(Result(1, 7, s), "0.00"));
             std::string block;
             for (const auto& pollutant : Need(mFuel, "mFuel").Pollutants)

@@ -128,7 +128,17 @@ AnnualCostTerms AnnualCost(const Parameters& p, double q, double C) {
     return terms;
 }
 
-double Payback(const Parameters& p, double q1, double C1, double C2, double q2) {
+const PresentWorthFactors::At& PresentWorthFactors::Of(double n) {
+    if (auto found = mFactors.find(n); found != mFactors.end()) return found->second;
+    const Parameters& p = mParameters;
+    At at;
+    at.Water = p.Hot ? 0.0 : EscalatedPresentWorthFactor(p.i, n, p.w);
+    at.Fuel = EscalatedPresentWorthFactor(p.i, n, p.e);
+    at.Series = SeriesPresentWorthFactor(p.i, n);
+    return mFactors.emplace(n, at).first->second;
+}
+
+double Payback(const Parameters& p, double q1, double C1, double C2, double q2, PresentWorthFactors* factors) {
     const double dC = C2 - C1;
     const double dQ = std::fabs(q1 - q2);
     const double Dp = Divide(dQ * p.P * p.t, p.Np);
@@ -156,6 +166,10 @@ double Payback(const Parameters& p, double q1, double C1, double C2, double q2) 
     if (p.i <= kRateTolerance && std::fabs(p.e - p.i) <= kRateTolerance) return std::max(R, kShortestPayback);
 
     auto f = [&](double n) {
+        if (factors) {
+            const PresentWorthFactors::At& at = factors->Of(n);
+            return Finite((S - M) * at.Fuel + (Di - Dp) * at.Series + K - dC + V * at.Water);
+        }
         const double PWFw = p.Hot ? 0.0 : EscalatedPresentWorthFactor(p.i, n, p.w);
         return Finite((S - M) * EscalatedPresentWorthFactor(p.i, n, p.e) +
                       (Di - Dp) * SeriesPresentWorthFactor(p.i, n) + K - dC + V * PWFw);

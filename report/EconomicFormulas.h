@@ -4,8 +4,11 @@
 // hours, dollars, years; rates as fractions. Every division, logarithm and
 // power is checked: a fault raises EngineError, never gives inf or NaN.
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 
 namespace lagwell::economics {
 
@@ -49,11 +52,38 @@ struct AnnualCostTerms {
 // q: the size of the heat flow, Btu/hr; C: installed cost.
 AnnualCostTerms AnnualCost(const Parameters& p, double q, double C);
 
+// The present-worth factors the payback search weighs its savings with, by
+// year count, for one parameter set. Every search of an analysis halves the
+// same interval (0 to three insulation lives), so they meet the same year
+// counts again and again; each is computed once, as Payback computes it.
+class PresentWorthFactors {
+public:
+    struct At {
+        double Fuel = 0.0;    // EscalatedPresentWorthFactor(i, n, e)
+        double Series = 0.0;  // SeriesPresentWorthFactor(i, n)
+        double Water = 0.0;   // EscalatedPresentWorthFactor(i, n, w), cold service only
+    };
+    explicit PresentWorthFactors(const Parameters& p) : mParameters(p) {}
+    const At& Of(double n);
+
+private:
+    // Year counts are halves of halves of one interval: their bits mixed
+    // spread them over the buckets at a fraction of the standard hash's cost.
+    struct YearsHash {
+        size_t operator()(double n) const {
+            return static_cast<size_t>((std::bit_cast<uint64_t>(n + 0.0) * 0x9E3779B97F4A7C15ull) >> 20);
+        }
+    };
+    Parameters mParameters;
+    std::unordered_map<double, At, YearsHash> mFactors;
+};
+
 // Years until the system (q2, C2) pays back its extra cost over the
 // reference (q1, C1); 25 when it never does: no yearly net saving, or a
 // discounted saving still short of the extra cost after three insulation
-// lives. Cold service values the fuel saved over the COP.
-double Payback(const Parameters& p, double q1, double C1, double C2, double q2);
+// lives. Cold service values the fuel saved over the COP. `factors`, for
+// the same parameters, keeps the factors for the next search.
+double Payback(const Parameters& p, double q1, double C1, double C2, double q2, PresentWorthFactors* factors = nullptr);
 
 // The yearly fuel bill that q2 saves against q1, valued as the annual cost
 // values fuel; never below 0. Heat flows may be signed: the saving is in

@@ -1,5 +1,6 @@
 #include "report/ReportText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -27,6 +28,50 @@ int CenteringBlanks(const std::string& value) {
 }
 
 std::string Centered(const std::string& value) { return Blanks(CenteringBlanks(value)) + value; }
+
+namespace {
+
+// The first `count` characters of a UTF-8 text, in bytes.
+size_t BytesOf(const std::string& text, int count) {
+    size_t at = 0;
+    for (int n = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && n++ == count) break;
+    }
+    return at;
+}
+
+}  // namespace
+
+std::vector<std::string> WrappedLines(int column, const std::string& lead, const std::string& text) {
+    const int indent = column + TextLength(lead);
+    const int room = std::max(1, kReportColumns - indent);
+    std::vector<std::string> lines;
+    std::string line;
+    auto flush = [&] {
+        lines.push_back((lines.empty() ? lead : Blanks(indent)) + line);
+        line.clear();
+    };
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        if (!line.empty() && TextLength(line) + 1 + TextLength(word) > room) flush();
+        while (TextLength(word) > room) {
+            if (!line.empty()) flush();
+            const size_t cut = BytesOf(word, room);
+            line = word.substr(0, cut);
+            word.erase(0, cut);
+            flush();
+        }
+        if (word.empty()) continue;
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty() || lines.empty()) flush();
+    return lines;
+}
 
 std::string RightAligned(const std::string& text, int width, int floor) {
     const int n = width - TextLength(text);

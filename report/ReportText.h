@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace lagwell {
 
@@ -32,6 +33,12 @@ std::string Centered(const std::string& value);
 // A cell of `width`: blanks, then the text. A text wider than the cell gets
 // `floor` blanks (none unless the writer gives its cell a floor).
 std::string RightAligned(const std::string& text, int width, int floor = 0);
+
+// A text that starts at `column` with `lead`, in lines that end by column
+// 80, broken at blanks: the first line is the lead and what fits after it,
+// every further line is indented under the text after the lead (counted from
+// the line's start). A word longer than the room is cut.
+std::vector<std::string> WrappedLines(int column, const std::string& lead, const std::string& text);
 
 // "mm/dd/yyyy".
 std::string ReportDate(int year, int month, int day);

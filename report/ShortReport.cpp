@@ -16,6 +16,8 @@ constexpr int32_t kPersonnelProtection = 0;
 constexpr int32_t kHeatFlowLimitation = 2;
 constexpr int32_t kHeatLossPerYear = 4;
 constexpr int32_t kHorizontalTube = 2;
+// The shipped template puts the layer tags two blanks into their lines.
+constexpr int kLayerTagColumn = 2;
 constexpr int32_t kVerticalTube = 3;
 
 // One more blank in front when the cell is still narrower than its share.
@@ -125,9 +127,15 @@ bool BuildShortReport(platform::RichText& box, const std::string& templatePath, 
         box.ReplaceTag("<OuterSurfaceEmittance/>", v.OuterSurfaceEmittance);
         for (size_t i = 0; i < 5; ++i) {
             const std::string tag = "<InsulationLayer" + std::to_string(i + 1) + "/>";
-            box.ReplaceTag(tag, v.LayerVisible[i] ? "Insulation Layer " + std::to_string(i + 1) + " = " + v.Layer[i] +
-                                                        ", " + v.LayerThickness[i]
-                                                  : std::string());
+            std::string layer;
+            if (v.LayerVisible[i]) {
+                // A long material name goes on over further lines.
+                for (const std::string& line :
+                     WrappedLines(kLayerTagColumn, "Insulation Layer " + std::to_string(i + 1) + " = ",
+                                  v.Layer[i] + ", " + v.LayerThickness[i]))
+                    layer += (layer.empty() ? "" : "\r") + line;
+            }
+            box.ReplaceTag(tag, layer);
         }
 
         const ShortReportHeader header =

@@ -1,7 +1,5 @@
 #include "report/ThicknessTable.h"
 
-#include <algorithm>
-
 #include "model/NumberText.h"
 #include "platform/RichText.h"
 #include "report/ReportText.h"
@@ -13,49 +11,6 @@ namespace {
 constexpr double kTableColumnWidth = static_cast<double>(kReportColumns) / (kTableTemperatures + 1);
 
 std::string Escaped(const std::string& text) { return platform::RichText::Escaped(text); }
-
-// The first `count` characters of a UTF-8 text, in bytes.
-size_t BytesOf(const std::string& text, int count) {
-    size_t at = 0;
-    for (int n = 0; at < text.size(); ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && n++ == count) break;
-    }
-    return at;
-}
-
-// The text after `lead` in lines of at most kReportColumns, broken at
-// blanks; every further line is indented as far as the lead. A word longer
-// than a whole line is cut.
-std::vector<std::string> WrappedLines(const std::string& lead, const std::string& text) {
-    const int indent = TextLength(lead);
-    const int room = std::max(1, kReportColumns - indent);
-    std::vector<std::string> lines;
-    std::string line;
-    auto flush = [&] {
-        lines.push_back((lines.empty() ? lead : Blanks(indent)) + line);
-        line.clear();
-    };
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(start, end - start);
-        start = end + 1;
-        if (word.empty()) continue;
-        if (!line.empty() && TextLength(line) + 1 + TextLength(word) > room) flush();
-        while (TextLength(word) > room) {
-            if (!line.empty()) flush();
-            const size_t cut = BytesOf(word, room);
-            line = word.substr(0, cut);
-            word.erase(0, cut);
-            flush();
-        }
-        if (word.empty()) continue;
-        line += (line.empty() ? "" : " ") + word;
-    }
-    if (!line.empty() || lines.empty()) flush();
-    return lines;
-}
 
 }  // namespace
 
@@ -96,7 +51,7 @@ std::string ThicknessTableLayers(const ThicknessTableValues& v) {
     for (size_t i = 0; i < v.LayerVisible.size(); ++i) {
         if (!v.LayerVisible[i]) continue;
         const std::string lead = Blanks(20) + "Insulation Layer " + std::to_string(i + 1) + " = ";
-        for (const std::string& line : WrappedLines(lead, v.Layer[i] + ", " + v.LayerThickness[i]))
+        for (const std::string& line : WrappedLines(0, lead, v.Layer[i] + ", " + v.LayerThickness[i]))
             block += "\\par " + Escaped(line);
     }
     return block;

@@ -13,6 +13,7 @@
 #include "platform/Control.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "report/ReportFile.h"
 #include "report/ReportText.h"
 
 namespace lagwell {
@@ -105,13 +106,15 @@ void frmViewReport::mnuFileSave_Click() {
     CommonDialog1.DialogTitle = "Save As";
     CommonDialog1.FileName = msReportFile;
     if (!CommonDialog1.ShowSave()) return;
-    try {
-        msReportFile = CommonDialog1.FileName;
-        RichTextBox1->SaveFile(msReportFile);
-        if (mSetReportPath) mSetReportPath(msReportFile);
-    } catch (const std::exception&) {
-        platform::MsgBox(kSaveFailure);
+    // The window and the report path keep naming the file the report is in
+    // when it could not be saved elsewhere.
+    const std::string path = CommonDialog1.FileName;
+    if (const std::string failure = SaveReportFile(RichTextBox1->Content(), path); !failure.empty()) {
+        platform::MsgBox(std::string(kSaveFailure) + "\n" + failure);
+        return;
     }
+    msReportFile = path;
+    if (mSetReportPath) mSetReportPath(msReportFile);
 }
 
 void frmViewReport::mnuFileClose_Click() { close(); }

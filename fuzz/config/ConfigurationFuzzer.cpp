@@ -1,10 +1,14 @@
 // Each input is a configuration file. A load that fails must leave the file
-// byte for byte at write-back; a complete load is written back and loaded
-// again and must give the same library, each user entry once, and a second
-// write-back must change nothing more. Any other outcome aborts.
+// byte for byte at write-back, with a message when there were changes; a
+// complete load without changes writes nothing, and with a change of every
+// user entry and a new one of each kind is written back and loaded again and
+// must give the same library, each user entry once, and a second write-back
+// must change nothing more. Any other outcome aborts.
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -107,8 +111,9 @@ bool Same(const Collection<T>& a, const Collection<T>& b) {
     return true;
 }
 
-// The writer puts the shipped entries first and the user's after them, so
-// each kind keeps its own order; every user entry must come back once.
+// The shipped entries keep their order; a new user entry goes into the first
+// copy of a repeated section, so the user's come back in another order, but
+// each of them exactly once.
 template <class T>
 bool SameEntries(const Collection<T>& a, const Collection<T>& b) {
     const auto split = [](const Collection<T>& c, bool system) {
@@ -118,15 +123,43 @@ bool SameEntries(const Collection<T>& a, const Collection<T>& b) {
         }
         return out;
     };
-    for (bool system : {true, false}) {
-        const auto x = split(a, system);
-        const auto y = split(b, system);
-        if (x.size() != y.size()) return false;
-        for (size_t i = 0; i < x.size(); ++i) {
-            if (!SameRecord(*x[i], *y[i])) return false;
-        }
+    const auto system = std::make_pair(split(a, true), split(b, true));
+    if (system.first.size() != system.second.size()) return false;
+    for (size_t i = 0; i < system.first.size(); ++i) {
+        if (!SameRecord(*system.first[i], *system.second[i])) return false;
+    }
+    const std::vector<const T*> x = split(a, false);
+    std::vector<const T*> y = split(b, false);
+    if (x.size() != y.size()) return false;
+    for (const T* r : x) {
+        const auto match = std::find_if(y.begin(), y.end(), [r](const T* o) { return SameRecord(*r, *o); });
+        if (match == y.end()) return false;
+        y.erase(match);
     }
     return true;
+}
+
+// A change of every user entry and one new entry of each kind, as a run in
+// the library editor makes them, so the write-back has something to write.
+template <class T>
+void ChangeEntries(Collection<T>& entries) {
+    int32_t largest = 0;
+    for (const auto& r : entries) {
+        largest = std::max(largest, r->ID);
+        if (r->CreatedBy != "System") r->Active = !r->Active;
+    }
+    auto added = std::make_shared<T>();
+    added->ID = largest < INT32_MAX ? largest + 1 : 1;
+    added->Name = "Added";
+    added->CreatedBy = "User";
+    entries.Add(added);
+}
+
+void ChangeLibrary(CApplication& app) {
+    ChangeEntries(*app.Insulations);
+    ChangeEntries(*app.BaseMetals);
+    ChangeEntries(*app.JacketMaterials);
+    ChangeEntries(*app.Fuels);
 }
 
 bool SameHeaders(const CApplication& a, const CApplication& b) {
@@ -176,12 +209,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string message = first.LoadConfigurationFile(gFile);
     Check(message.empty() == first.ConfigurationLoaded(), "load message and state disagree");
     if (!first.ConfigurationLoaded()) {
-        Check(first.SaveConfigurationFile(gFile).empty(), "a failed load reported a save");
+        Check(first.SaveConfigurationFile(gFile).empty(), "a failed load without changes reported a save");
+        ChangeLibrary(first);
+        Check(!first.SaveConfigurationFile(gFile).empty(), "changes were lost without a message");
         Check(ReadAll(gFile) == input, "a failed load changed the file");
         Check(OnlyTheFileIsThere(), "a temporary file was left");
         return 0;
     }
 
+    Check(first.SaveConfigurationFile(gFile).empty(), "a write-back without changes failed");
+    Check(ReadAll(gFile) == input, "a write-back without changes changed the file");
+    ChangeLibrary(first);
     Check(first.SaveConfigurationFile(gFile).empty(), "the write-back failed");
     Check(OnlyTheFileIsThere(), "a temporary file was left");
     const std::string written = ReadAll(gFile);

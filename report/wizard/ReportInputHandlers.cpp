@@ -15,6 +15,8 @@
 #include "model/EngineError.h"
 #include "model/FuelUnits.h"
 #include "model/NumberText.h"
+#include "model/modConversion.h"
+#include "platform/KeptValue.h"
 #include "platform/Services.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
@@ -38,6 +40,13 @@ bool ReadSingle(const std::string& text, double& value) {
     return std::fabs(value) <= static_cast<double>(FLT_MAX);
 }
 
+// Qt reads a two-digit year as 19xx; a project date is in this century.
+QDateTime InThisCentury(QDateTime read, const QString& format) {
+    const bool twoDigitYear = format.contains("yy") && !format.contains("yyyy");
+    if (twoDigitYear && read.date().year() < 2000) read = read.addYears(100);
+    return read;
+}
+
 // The date formats a typed project date may take: the user's own, then the
 // common numeric forms, each with or without a time of day.
 std::optional<QDateTime> ReadDate(const std::string& text) {
@@ -46,23 +55,39 @@ std::optional<QDateTime> ReadDate(const std::string& text) {
     const QString formats[] = {locale.dateTimeFormat(QLocale::ShortFormat),
                                locale.dateFormat(QLocale::ShortFormat),
                                "M/d/yyyy h:mm:ss AP",
+                               "M/d/yyyy h:mm AP",
                                "M/d/yyyy H:mm:ss",
                                "M/d/yyyy H:mm",
                                "M/d/yyyy",
+                               "M/d/yy h:mm:ss AP",
+                               "M/d/yy h:mm AP",
+                               "M/d/yy H:mm",
                                "M/d/yy",
                                "yyyy-MM-dd",
                                "yyyy-MM-dd HH:mm",
                                "d.M.yyyy"};
     for (const QString& format : formats) {
         const QDateTime read = locale.toDateTime(typed, format);
-        if (read.isValid()) return read;
+        if (read.isValid()) return InThisCentury(read, format);
         const QDate date = locale.toDate(typed, format);
-        if (date.isValid()) return QDateTime(date, QTime());
+        if (date.isValid()) return InThisCentury(QDateTime(date, QTime()), format);
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+std::string MetricNominalText(const Collection<CNominalThickness>& nominals, float inches) {
+    for (const auto& nominal : nominals)
+        if (nominal->US == inches && nominal->USMetric > 0.0f) return NumberText(nominal->USMetric);
+    return FormatNumber(InchesToMillimeters(inches), "0");
+}
+
+float NominalInches(const Collection<CNominalThickness>& nominals, float millimetres) {
+    for (const auto& nominal : nominals)
+        if (nominal->USMetric == millimetres && nominal->US > 0.0f) return nominal->US;
+    return MillimetersToInches(millimetres);
+}
 
 void ReportInputHandlers::Attach(std::function<CApplication&()> application, const bool& loading) {
     mApplication = std::move(application);
@@ -129,6 +154,8 @@ void ReportInputHandlers::TextBox_Validate(const wizard::Field& field) {
 
 void ReportInputHandlers::NumberBox_Read(const wizard::Field& field) {
     platform::TextBox& box = *(mWizard.*field.Box);
+    // A text the program wrote for the report's value changes nothing.
+    if (box.Kept()) return;
     try {
         // A text that is no number stays for the user to mend; Next and
         // Finish refuse it, and the report keeps its value meanwhile.
@@ -149,9 +176,12 @@ void ReportInputHandlers::NumberBox_Change(const wizard::Field& field) {
     try {
         double value = 0.0;
         if (!TryParseNumber(box.Text(), value)) return;
+        // A text the unit switch wrote stands for the entry it keeps.
+        const std::string text = platform::ValueText(box, *field.Quantity);
+        value = ParseNumber(text);
         CApplication& app = Application();
         ReportInputs inputs;
-        inputs.*field.Number = {box.Text(), field.Quantity->English(app.SI, value)};
+        inputs.*field.Number = {text, field.Quantity->English(app.SI, value)};
         wizard::ApplyField(inputs, field, *app.Report);
     } catch (const std::exception&) {}  // a value out of range keeps the old member
 }
@@ -179,26 +209,27 @@ void ReportInputHandlers::cboReportFuels_Click() {
         if (!fuel) return;
         const int position = w.cboReportFuels->ListIndex();
 
-        w.txtReportFuelCost->SetText(FormatNumber(fuel->Cost, "0.00"));
-        w.txtReportHeatingValue->SetText(FormatNumber(fuel->BTU, "#,###"));
+        const std::string price = PriceText(fuel->Cost);
+        const std::string heatingValue = FormatNumber(fuel->BTU, "#,###");
+        w.txtReportFuelCost->SetText(price);
+        w.txtReportHeatingValue->SetText(heatingValue);
         w.WriteFuelCaptions(fuel.get(), position, app.SI);
         w.txtReportEfficiency->SetText(NumberText(fuel->ConversionEfficiency));
+        // The SI texts stand for the library's own values.
         if (app.SI && HasSIFuelUnits(position)) {
             const FuelValues si = FuelValuesToSI(position, {fuel->BTU, fuel->Cost});
-            w.txtReportHeatingValue->SetText(units::FuelHeatingValue.Text(true, si.HeatContent));
-            if (position != fpElectricity) w.txtReportFuelCost->SetText(units::FuelPrice.Text(true, si.Price));
+            w.txtReportHeatingValue->ShowInPlaceOf(units::FuelHeatingValue.Text(true, si.HeatContent),
+                                                   {heatingValue, false});
+            if (position != fpElectricity)
+                w.txtReportFuelCost->ShowInPlaceOf(units::FuelPrice.Text(true, si.Price), {price, false});
         }
 
-        // The members take the boxes as shown, so they agree with what the
-        // page's own rounding left there.
+        // The report takes the fuel's own values, not their rounded texts.
         CReport& report = *app.Report;
         report.mFuel = fuel;
-        double value = 0.0;
-        if (TryParseNumber(w.txtReportFuelCost->Text(), value))
-            report.msngFuelPrice = units::FuelPrice.English(app.SI, value, position);
-        if (TryParseNumber(w.txtReportHeatingValue->Text(), value))
-            report.msngFuelHeatingValue = units::FuelHeatingValue.English(app.SI, value, position);
-        if (TryParseNumber(w.txtReportEfficiency->Text(), value)) report.msngFuelEfficiency = checked::Single(value);
+        report.msngFuelPrice = fuel->Cost;
+        report.msngFuelHeatingValue = fuel->BTU;
+        report.msngFuelEfficiency = fuel->ConversionEfficiency;
     } catch (const std::exception&) {}  // a box the report cannot take keeps its old member
 }
 
@@ -293,7 +324,7 @@ void ReportInputHandlers::cboReportRegionalProductivity_Click() {
 void ReportInputHandlers::txtCost_Validate(int Index) {
     CApplication& app = Application();
     ReportInputs inputs;
-    inputs.CostRows[static_cast<size_t>(Index)] = mWizard.CostRowValue(Index, app.SI);
+    inputs.CostRows[static_cast<size_t>(Index)] = mWizard.CostRowValue(Index, mWizard.mCostShownSI);
     ApplyReportCostRow(inputs, Index, *app.Report);
 }
 

@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "model/CNominalThickness.h"
+#include "model/Collection.h"
+
 namespace lagwell {
 
 class CApplication;
@@ -28,6 +31,13 @@ struct UserInformationBoxes {
     platform::TextBox* txtCityStateZip = nullptr;
     platform::TextBox* txtPhoneNumber = nullptr;
 };
+
+// A thickness in inches as the cost page shows it in SI: the library's metric
+// size of the nominal thickness, or the millimetres of any other.
+std::string MetricNominalText(const Collection<CNominalThickness>& nominals, float inches);
+// The inches of a thickness typed in millimetres: the nominal thickness whose
+// metric size it is, or the plain conversion.
+float NominalInches(const Collection<CNominalThickness>& nominals, float millimetres);
 
 class ReportInputHandlers {
 public:

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "platform/ComboBox.h"
@@ -99,8 +100,9 @@ public:
     // Converts the values of the boxes into `si`'s system; with write false
     // it only reads them. A box that holds something other than a number
     // (an empty box is fine) throws units::Refusal with the field's name,
-    // before anything is written.
-    void ConvertUnitValues(bool si, bool write);
+    // before anything is written. With keptOnly only the boxes that keep an
+    // entry of si's system get it back.
+    void ConvertUnitValues(bool si, bool write, bool keptOnly = false);
 
     // Buttons of every page: cmdNext(i) and cmdFinish(i) are on page 11 + i;
     // cmdBack 0 to 5 on pages 11 to 16, 7 on page 17, 8 on page 18 (element 6
@@ -189,6 +191,15 @@ public:
     platform::Frame* fraTripleLayer = nullptr;
     platform::ControlArray<platform::TextBox> txtThickness{"txtThickness"};
     platform::ControlArray<platform::TextBox> txtCost{"txtCost"};
+    // How the rows read in SI: a thickness typed in millimetres is the
+    // library's nominal thickness of that metric size, a cost is per metre,
+    // or per square metre on a flat surface. Set with the surface shown.
+    std::shared_ptr<const Collection<CNominalThickness>> mCostNominals;
+    bool mCostSurfaceFlat = false;
+    // The unit system the surface was shown in, which its headings name: a
+    // unit switch while the page is open leaves it as shown until the next
+    // surface.
+    bool mCostShownSI = false;
 
     // Chiller Information
     platform::TextBox* txtChillerCondensorFactor = nullptr;

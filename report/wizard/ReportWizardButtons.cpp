@@ -12,9 +12,12 @@
 #include "app/CApplication.h"
 #include "model/EngineError.h"
 #include "model/FieldMessages.h"
+#include "model/KeptValue.h"
 #include "model/NumberText.h"
+#include "model/Quantities.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
+#include "report/wizard/ReportInputHandlers.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"
 #include "report/wizard/frmProgress.h"
@@ -163,12 +166,27 @@ void ReportWizardButtons::ShowSurface(int32_t s, bool rows) {
         const CPipe& pipe = *report.mcolPipes->Item(s);
         w.lblReportPipeSize->SetCaption(NumberText(app.SI ? pipe.USMetric : pipe.USNPS));
     }
+    // Costs per foot of pipe or per square foot of flat surface, per metre
+    // or square metre in SI.
+    const bool flat = s > CReport::kPipeSurfaces;
+    const units::Quantity& price = flat ? units::PricePerArea : units::PricePerLength;
+    w.mCostNominals = app.NominalThicknesses;
+    w.mCostSurfaceFlat = flat;
+    w.mCostShownSI = app.SI;
+    for (int f = 0; f < 3; ++f) {
+        w.Label4[142 + 2 * f]->SetCaption(std::string("Thick (") + units::Length.Unit(app.SI) + ")");
+        w.Label4[143 + 2 * f]->SetCaption(std::string("Cost (") + price.Unit(app.SI) + ")");
+    }
     if (!rows) return;
+    // Each box shows its cell's value in place of the value itself, so a box
+    // left without an edit gives the cell back exactly.
     for (int n = 1; n <= ReportWizard::kCostRows; ++n) {
         const std::shared_ptr<CThicknessCost> cell = report.CostData->GetCostData(s, n);
-        w.txtThickness[n - 1]->SetText(app.SI ? FormatNumber(InchesToMillimeters(cell->Thickness), "0")
-                                              : NumberText(cell->Thickness));
-        w.txtCost[n - 1]->SetText(FormatNumber(cell->Cost, "0.00"));
+        const std::string thickness =
+            app.SI ? MetricNominalText(*app.NominalThicknesses, cell->Thickness) : NumberText(cell->Thickness);
+        w.txtThickness[n - 1]->ShowInPlaceOf(thickness, {ShortestText(cell->Thickness), false});
+        w.txtCost[n - 1]->ShowInPlaceOf(FormatNumber(app.SI ? price.ToSI(cell->Cost) : cell->Cost, "0.00"),
+                                        {ShortestText(cell->Cost), false});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "model/FuelUnits.h"
 #include "model/NumberText.h"
 #include "model/UnitTexts.h"
+#include "platform/KeptValue.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"
 
@@ -58,7 +59,10 @@ void ReportWizard::ReadField(ReportInputs& v, const wizard::Field& f) const {
         v.*f.Text = (this->*f.Box)->Text();
         break;
     case wizard::FieldKind::Number: {
-        const std::string text = (this->*f.Box)->Text();
+        // A box that shows an entry of the other system converted gives the
+        // entry's value in the units shown, unrounded.
+        const platform::TextBox& box = *(this->*f.Box);
+        const std::string text = f.Quantity ? platform::ValueText(box, *f.Quantity, v.ReportFuel.Position) : box.Text();
         v.*f.Number = {text, wizard::EnglishValue(f, text, v.SI, v.ReportFuel.Position)};
         break;
     }
@@ -71,8 +75,28 @@ void ReportWizard::ReadField(ReportInputs& v, const wizard::Field& f) const {
     }
 }
 
+// A box that still shows the text the page wrote gives its cell's own value.
 ReportCostRow ReportWizard::CostRowValue(int row, bool si) const {
-    return {CostCell(txtThickness[row]->Text(), units::Length, si), CostCell(txtCost[row]->Text(), units::Number, si)};
+    auto kept = [](const platform::TextBox& box) -> std::optional<ReportNumber> {
+        if (!box.Kept()) return std::nullopt;
+        return CostCell(box.Kept()->Text, units::Number, false);
+    };
+    ReportCostRow r;
+    const platform::TextBox& thickness = *txtThickness[row];
+    if (auto value = kept(thickness)) {
+        r.Thickness = {thickness.Text(), value->English};
+    } else {
+        r.Thickness = CostCell(thickness.Text(), units::Length, si);
+        if (si && r.Thickness.English && mCostNominals)
+            r.Thickness.English = NominalInches(*mCostNominals, checked::Single(ParseNumber(thickness.Text())));
+    }
+    const platform::TextBox& cost = *txtCost[row];
+    if (auto value = kept(cost)) {
+        r.Cost = {cost.Text(), value->English};
+    } else {
+        r.Cost = CostCell(cost.Text(), mCostSurfaceFlat ? units::PricePerArea : units::PricePerLength, si);
+    }
+    return r;
 }
 
 ReportInputs ReportWizard::Value(bool si) const {
@@ -119,10 +143,14 @@ void ReportWizard::SetField(const ReportInputs& v, const wizard::Field& f) {
 void ReportWizard::SetValue(const ReportInputs& v) {
     for (int e = 0; e < job::kElementCount; ++e)
         if (const wizard::Field* f = wizard::FieldOf(static_cast<job::Element>(e))) SetField(v, *f);
+    // A cost box that already shows its text keeps the cell value behind it.
+    auto set = [](platform::TextBox& box, const std::string& text) {
+        if (box.Text() != text) box.SetText(text);
+    };
     for (int i = 0; i < kCostRows; ++i) {
         const ReportCostRow& row = v.CostRows[static_cast<size_t>(i)];
-        txtThickness[i]->SetText(row.Thickness.Text);
-        txtCost[i]->SetText(row.Cost.Text);
+        set(*txtThickness[i], row.Thickness.Text);
+        set(*txtCost[i], row.Cost.Text);
     }
     for (int i = 0; i < kSurfaceCount; ++i)
         chkSurface[i]->SetValue(v.Surfaces.Checked[static_cast<size_t>(i)] ? platform::vbChecked
@@ -170,7 +198,7 @@ void ReportWizard::WriteUnitCaptions(const CApplication& app, bool si) {
     }
 }
 
-void ReportWizard::ConvertUnitValues(bool si, bool write) {
+void ReportWizard::ConvertUnitValues(bool si, bool write, bool keptOnly) {
     using units::Converter;
     const int reportFuel = cboReportFuels->ListIndex();
     for (const wizard::Field& f : wizard::Fields()) {
@@ -203,15 +231,15 @@ void ReportWizard::ConvertUnitValues(bool si, bool write) {
             };
             break;
         }
-        platform::TextBox* box = this->*f.Box;
-        std::string text;
+        // A box shows the value converted in place of the entry and keeps
+        // the entry, so switching back writes the entry itself.
         try {
-            text = converter(box->Text());
+            platform::SwitchBox(*(this->*f.Box), si, write, keptOnly, converter);
         } catch (const std::exception&) {
+            if (write) throw;
             // A number the conversion cannot hold refuses the switch as well.
             throw units::Refusal(f.DisplayName);
         }
-        if (write) box->SetText(text);
     }
 }
 

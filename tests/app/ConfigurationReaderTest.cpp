@@ -436,6 +436,12 @@ TEST(ConfigurationReader, DamagedFilesAreRefusedAndLeftAsTheyAre) {
          Wrap("<Insulations><Insulation ID='1' CreatedBy='System' CreatedBy='User'/></Insulations>")},
         {"CreatedBy User then System",
          Wrap("<Insulations><Insulation ID='1' CreatedBy='User' CreatedBy='System'/></Insulations>")},
+        // Only UTF-8 text of XML characters is XML; the parser alone takes these.
+        {"a Latin-1 letter", Wrap("<Fuels><Fuel ID='2' Name='M\xFCller' CreatedBy='User'/></Fuels>")},
+        {"a control character", Wrap("<Fuels><Fuel ID='2' Name='a&#1;b' CreatedBy='User'/></Fuels>")},
+        {"NUL as a reference", Wrap("<Fuels><Fuel ID='2' Name='a&#0;b' CreatedBy='User'/></Fuels>")},
+        {"an undefined entity", Wrap("<Fuels><Fuel ID='2' Name='&eacute;' CreatedBy='User'/></Fuels>")},
+        {"UTF-16", std::string("\xFF\xFE<\0C\0/\0>\0", 10)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

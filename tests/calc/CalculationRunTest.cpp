@@ -202,11 +202,12 @@ TEST_F(CalculationTest, PageFuelIsWrittenBackInEnglishUnits) {
         {"English", false, Gas, "1200", "6.5", 1200.0f, 6.5f},
         // 3.729E+07 J/m³ / 1055.87 / 35.3147 cf/m³ = 1000.06; 176.57 / 35.3147 = 5.00.
         {"SI gas", true, Gas, "3.729E+07", "176.57", 1000.0f, 5.0f},
-        // 1000 Btu per litre × 3.7854 = 3785.4; 3.79 × 3.7854 = 14.35.
-        {"SI liquid", true, FuelOil2, "1055870", "3.79", 3785.0f, 14.35f},
+        // 1000 Btu per litre × 3.7854 = 3785.4; 3.79 × 3.7854 = 14.346666,
+        // a price that keeps its digits.
+        {"SI liquid", true, FuelOil2, "1055870", "3.79", 3785.0f, 14.346666f},
         // 3E+10 J per tonne / 1055.87 / 2204.6226 = 12887.9 per pound;
-        // 9.07 × 0.90718 = 8.23 per short ton.
-        {"SI solid", true, Coal, "3E+10", "9.07", 12890.0f, 8.23f},
+        // 9.07 × 0.90718 = 8.2281226 per short ton.
+        {"SI solid", true, Coal, "3E+10", "9.07", 12890.0f, 8.2281226f},
         // 3700000 J / 1055.87 = 3504.2; the price per kWh as entered.
         {"SI electricity", true, Electricity, "3700000", "0.09", 3504.0f, 0.09f},
         {"SI fuel without SI units", true, WoodChips, "1", "1", 5000.0f, 0.02f},

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -154,6 +155,124 @@ TEST(JobFile, BrokenFilesAreRefusedWithTheirMessage) {
         const ReadResult r = ReadJobText(c.xml);
         EXPECT_EQ(r.Status, c.status) << c.what;
         EXPECT_EQ(r.Message().rfind(c.message, 0), 0u) << c.what << ": " << r.Message();
+    }
+}
+
+// Only well-formed UTF-8 XML 1.0 is a job file: the parser alone would take
+// each of these (some as other text than they hold) and the writer would
+// then save what no parser reads.
+TEST(JobFile, FilesThatAreNotWellFormedUtf8XmlAreRefused) {
+    const auto job = [](const std::string& inner) { return "<Job Version=\"4\">" + inner + "</Job>"; };
+    const struct {
+        const char* what;
+        std::string xml;
+        const char* fault;
+    } cases[] = {
+        {"Latin-1 letter", job("<UserName>M\xFCller</UserName>"), "bytes that are not UTF-8 (at byte 28)"},
+        {"overlong UTF-8", job("<UserName>\xC0\xAF</UserName>"), "bytes that are not UTF-8 (at byte 27)"},
+        {"UTF-8 surrogate", job("<UserName>\xED\xA0\x80</UserName>"), "bytes that are not UTF-8 (at byte 27)"},
+        {"cut-short UTF-8", job("<UserName>\xE2\x82</UserName>"), "bytes that are not UTF-8 (at byte 27)"},
+        {"UTF-16", std::string("\xFF\xFE<\0J\0/\0>\0", 10), "bytes that are not UTF-8 (at byte 0)"},
+        {"NUL as a reference", job("<UserName>a&#0;b</UserName>"), "a character XML does not allow (&#0;)"},
+        {"raw control character",
+         job("<UserName>a\x01"
+             "b</UserName>"),
+         "a character XML does not allow (U+0001)"},
+        {"control character as a reference", job("<UserName>a&#x1;b</UserName>"),
+         "a character XML does not allow (&#x1;)"},
+        {"raw U+FFFE", job("<UserName>\xEF\xBF\xBE</UserName>"), "a character XML does not allow (U+FFFE)"},
+        {"surrogate as a reference", job("<UserName>&#xD800;</UserName>"), "a character XML does not allow (&#xD800;)"},
+        {"reference beyond Unicode", job("<UserName>&#1114112;</UserName>"),
+         "a character XML does not allow (&#1114112;)"},
+        {"control character in an attribute", job("<DewPoint Selected=\"True&#2;\">3</DewPoint>"),
+         "a character XML does not allow (&#2;)"},
+        {"undefined entity", job("<UserName>&nbsp;</UserName>"), "an undefined entity (&nbsp;)"},
+        {"undefined entity in an attribute", job("<DewPoint Selected=\"&true;\">3</DewPoint>"),
+         "an undefined entity (&true;)"},
+        {"bare ampersand", job("<UserName>A & B</UserName>"), "an '&' that begins no reference"},
+        {"reference without digits", job("<UserName>&#x;</UserName>"), "an '&' that begins no reference"},
+        {"'<' in an attribute", job("<DewPoint Selected=\"a<b\">3</DewPoint>"), "'<' in an attribute value"},
+        {"']]>' in text", job("<UserName>a]]>b</UserName>"), "']]>' in text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadResult r = ReadJobText(c.xml);
+        EXPECT_EQ(r.Status, ReadStatus::Broken);
+        EXPECT_EQ(r.Message(),
+                  std::string(kOpenErrorMessage) + "1000: The job is not well-formed XML: " + c.fault + ".");
+    }
+
+    // Sound files that look alike: every reference and character of XML, a
+    // byte order mark, an '&' where no reference is read.
+    const struct {
+        const char* what;
+        std::string xml;
+        std::string userName;
+    } sound[] = {
+        {"predefined entities", job("<UserName>&lt;&amp;&gt;&quot;&apos;</UserName>"), "<&>\"'"},
+        {"character references", job("<UserName>&#252;&#xFC;&#x1F600;</UserName>"), "\xC3\xBC\xC3\xBC\xF0\x9F\x98\x80"},
+        {"tab, line feed and carriage return", job("<UserName>a&#9;b&#10;c&#13;d</UserName>"), "a\tb\nc\rd"},
+        {"byte order mark", "\xEF\xBB\xBF" + job("<UserName>M\xC3\xBCller</UserName>"), "M\xC3\xBCller"},
+        {"character data", job("<UserName><![CDATA[a & b <c>]]></UserName>"), "a & b <c>"},
+    };
+    for (const auto& c : sound) {
+        SCOPED_TRACE(c.what);
+        const ReadResult r = ReadJobText(c.xml);
+        ASSERT_EQ(r.Status, ReadStatus::Read) << r.Message();
+        EXPECT_EQ(r.Value.Text(UserName), c.userName);
+    }
+}
+
+// A carriage return written as a reference is a character of the text: the
+// file opens, and the writer keeps it, so the job saves and reads back equal.
+TEST(JobFile, ACarriageReturnInATextReadsAndSavesBackEqual) {
+    TempFolder folder;
+    const auto file = folder / "Job.lgw";
+    WriteFile(file,
+              "<Job Version=\"4\"><ItemDescription>2 in steam line&#13;x</ItemDescription>"
+              "<Insulation Layer=\"1\" Locked=\"Fix\" Thickness=\"1&#13;\">3</Insulation></Job>");
+    const ReadResult read = ReadJob(file);
+    ASSERT_EQ(read.Status, ReadStatus::Read) << read.Message();
+    EXPECT_EQ(read.Value.Text(ItemDescription), "2 in steam line\rx");
+    EXPECT_EQ(read.Value.Layers.at(0).Thickness, "1\r");
+    ASSERT_FALSE(WriteJob(read.Value, file));
+    EXPECT_NE(ReadFile(file).find("<ItemDescription>2 in steam line&#13;x</ItemDescription>"), std::string::npos);
+    const ReadResult back = ReadJob(file);
+    ASSERT_EQ(back.Status, ReadStatus::Read) << back.Message();
+    EXPECT_EQ(back.Value, read.Value);
+    // Line breaks in every form a text can hold.
+    Job job;
+    job.Set(ItemDescription, "a\r\nb\rc\nd");
+    ASSERT_FALSE(WriteJob(job, file));
+    EXPECT_EQ(ReadJob(file).Value, job);
+}
+
+// A text the file cannot hold is refused at save, naming its box; the old
+// file stays.
+TEST(JobFile, ATextWithACharacterXmlForbidsIsRefusedAtSave) {
+    TempFolder folder;
+    const auto file = folder / "Job.lgw";
+    WriteFile(file, "old job");
+    const struct {
+        const char* what;
+        std::function<void(Job&)> change;
+        const char* box;
+    } cases[] = {
+        {"control character", [](Job& j) { j.Set(ItemDescription, "pipe\x01"); }, "Item Description box"},
+        {"escape", [](Job& j) { j.Set(ReportExistingInsulationThickness, "\x1B"); },
+         "Report Existing Insulation Thickness box"},
+        {"bytes that are not UTF-8", [](Job& j) { j.Set(CompanyName, "M\xFCller"); }, "Company Name box"},
+        {"in a layer's thickness", [](Job& j) { j.Layers[1].Thickness = "4\x02"; }, "thickness of insulation layer 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Job job = FullJob();
+        c.change(job);
+        const std::optional<Failure> refused = WriteJob(job, file);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->Message(kSaveErrorMessage), std::string(kSaveErrorMessage) + "1011: The " + c.box +
+                                                           " holds a character that a job file cannot keep.");
+        EXPECT_EQ(ReadFile(file), "old job");
     }
 }
 

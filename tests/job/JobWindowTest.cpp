@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <sys/resource.h>
 #include <unistd.h>
 #include <csignal>
@@ -18,6 +20,7 @@
 
 #include "app/CApplication.h"
 #include "job/JobFile.h"
+#include "model/NumberText.h"
 #include "platform/ComboBox.h"
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
@@ -224,6 +227,9 @@ TEST_F(JobWindowTest, BrokenFilesChangeNothing) {
         {"another version", replaced("Version=\"4\"", "Version=\"4.0\""),
          "File is of a different version and will not work."},
         {"a declaration first", "<?xml version=\"1.0\"?>" + good, open + "1001: "},
+        {"a Latin-1 letter", with("UserName", "M\xFCller"), open + "1000: "},
+        {"a control character", with("ItemDescription", "a&#1;b"), open + "1000: "},
+        {"an undefined entity", with("ItemDescription", "&eacute;"), open + "1000: "},
     };
     Wizard().txtJobName->SetText("Typed before");
     App().JobPath = File("Current.lgw").string();
@@ -249,6 +255,20 @@ TEST_F(JobWindowTest, BrokenFilesChangeNothing) {
     Open(File("None.lgw").string());
     EXPECT_EQ(Messages(), (std::vector<std::string>{question, "File not found."}));
     EXPECT_EQ(Differences(State(), before), std::vector<std::string>{});
+}
+
+// Whether a number is the one a text shows, up to the rounding of its last
+// digit.
+bool WithinShownRounding(const std::string& number, const std::string& shown) {
+    double a = 0.0, b = 0.0;
+    if (!TryParseNumber(number, a) || !TryParseNumber(shown, b)) return false;
+    const size_t exponent = shown.find('E');
+    const std::string mantissa = shown.substr(0, exponent);
+    const size_t point = mantissa.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    double step = std::pow(10.0, -decimals);
+    if (exponent != std::string::npos) step *= std::pow(10.0, std::stoi(shown.substr(exponent + 1)));
+    return std::fabs(a - b) <= step / 2 * (1 + 1e-6);
 }
 
 // Five layers, SI units and estimated costs come back exactly as saved, with
@@ -301,12 +321,17 @@ TEST_F(JobWindowTest, RoundTripOfAFiveLayerSIJob) {
     mServices.Messages.SaveAnswers.push_back(platform::SaveAnswer::Discard);
     Open(File("Five.lgw").string());
     ASSERT_EQ(Messages(), std::vector<std::string>{"Do you want to save the changes to Five.lgw?"});
-    // Every field comes back as shown. The report's members are derived from
-    // the texts shown in SI, so they are compared between two openings.
+    // Every field comes back as shown, except those the switch to SI showed
+    // converted: the file holds the value they stood for, unrounded, so they
+    // come back within the rounding of the text shown. The report's members
+    // are derived from the texts shown in SI, so they are compared between
+    // two openings.
     const auto reopened = State();
     const std::string laborRate = "15:txtReportLaborRate";
-    for (const auto& [key, value] : saved)
-        if (key.rfind("report ", 0) != 0 && key != laborRate) EXPECT_EQ(reopened.at(key), value) << key;
+    for (const auto& [key, value] : saved) {
+        if (key.rfind("report ", 0) == 0 || key == laborRate || reopened.at(key) == value) continue;
+        EXPECT_TRUE(WithinShownRounding(reopened.at(key), value)) << key << ": " << reopened.at(key) << " " << value;
+    }
     // The emptied labour rate was saved as the report's value (the default
     // job's 50): a job never holds an empty number.
     EXPECT_EQ(saved.at(laborRate), "");
@@ -355,6 +380,20 @@ TEST_F(JobWindowTest, SaveAsDefaultThenARestartGivesThatJob) {
     mWindow->mUserInformationPage->txtUserName->SetText("B. Builder");
     mWindow->mUserInformationPage->cmdSave->OnClick();
     EXPECT_NE(ReadText(File("Default.lgw")).find("<UserName>B. Builder</UserName>"), std::string::npos);
+}
+
+// A box holding a character that XML forbids stops the save with one
+// message naming the box; the old file stays.
+TEST_F(JobWindowTest, ABoxWithAControlCharacterIsRefusedAtSave) {
+    StartWindow();
+    WriteText(File("Job.lgw"), "old job");
+    Input().txtItemDescription->SetText("2 in steam line\x07");
+    Messages().clear();
+    Save(File("Job.lgw").string());
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(job::kSaveErrorMessage) +
+                                                   "1011: The Item Description box holds a character that a job "
+                                                   "file cannot keep."});
+    EXPECT_EQ(ReadText(File("Job.lgw")), "old job");
 }
 
 TEST_F(JobWindowTest, AFailedSaveKeepsTheOldFile) {

@@ -71,7 +71,9 @@ TEST(FuelUnits, BoxTextsOfLibraryValues) {
     // 38,685,109 to a step of 10,000; 0.7925.
     EXPECT_EQ(FuelHeatContentText(fpFirstLiquid, 138690.0f, true), "3.869E+07");
     EXPECT_EQ(FuelPriceText(fpFirstLiquid, 3.0f, true), "0.79");
-    EXPECT_EQ(FuelPriceText(fpElectricity, 0.081f, true), "0.08");
+    // A price that is not converted keeps its digits.
+    EXPECT_EQ(FuelPriceText(fpElectricity, 0.081f, true), "0.081");
+    EXPECT_EQ(FuelPriceText(fpElectricity, 0.081f, false), "0.081");
     EXPECT_EQ(FuelHeatContentText(5, 5000.0f, true), "5000");
     EXPECT_STREQ(SIPriceCaption(fpGas), "$/Mm^3");
     EXPECT_STREQ(SIHeatContentCaption(fpSolid), "J/tonne");

@@ -305,3 +305,25 @@ TEST(NumberTexts, TheMachinesLocaleChangesNothing) {
     std::locale::global(previous);
     std::setlocale(LC_ALL, "C");
 }
+
+// Nominal sizes such as 3/8 in are sold by those digits; one decimal would
+// label them 0.4.
+TEST(NumberText, InchThicknessKeepsTheLibraryDigits) {
+    struct Case {
+        float inches;
+        const char* text;
+    };
+    const Case cases[] = {{0.375f, "0.375"}, {0.75f, "0.75"}, {1.0f, "1.0"},   {1.5f, "1.5"},
+                          {0.0f, "0.0"},     {2.25f, "2.25"}, {12.0f, "12.0"}, {1.0625f, "1.063"}};
+    for (const auto& c : cases) EXPECT_EQ(InchThicknessText(c.inches), c.text) << c.inches;
+}
+
+TEST(NumberText, PriceKeepsItsDigitsAndShowsCents) {
+    struct Case {
+        float price;
+        const char* text;
+    };
+    const Case cases[] = {{0.081f, "0.081"}, {5.0f, "5.00"}, {2.5f, "2.50"},
+                          {10.56f, "10.56"}, {0.0f, "0.00"}, {2.85262f, "2.85262"}};
+    for (const auto& c : cases) EXPECT_EQ(PriceText(c.price), c.text) << c.price;
+}

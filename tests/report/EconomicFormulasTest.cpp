@@ -125,6 +125,28 @@ TEST(PaybackTest, SimpleAndBisectionPaths) {
     EXPECT_DOUBLE_EQ(Payback(Plain(), 100.0, 0.0, 1500.0, 0.0), 25.0);
 }
 
+// The factors kept between searches give every payback exactly as computed
+// afresh, hot and cold, whatever searches came before.
+TEST(PaybackTest, KeptFactorsChangeNoPayback) {
+    Parameters hot = Plain();
+    hot.i = 0.10;
+    hot.e = 0.04;
+    Parameters cold = hot;
+    cold.Hot = false;
+    cold.COP = 3.0;
+    cold.w = 0.03;
+    cold.W = 2.0;
+    cold.CF = 1.0;
+    for (const Parameters& p : {hot, cold}) {
+        PresentWorthFactors factors(p);
+        for (int row = 0; row < 200; ++row) {
+            const double q2 = 100.0 - 0.45 * row;
+            const double C2 = 5.0 + 1.7 * row;
+            EXPECT_EQ(Payback(p, 100.0, 0.0, C2, q2, &factors), Payback(p, 100.0, 0.0, C2, q2)) << row;
+        }
+    }
+}
+
 TEST(PaybackTest, NoYearlySavingNeverPaysBack) {
     // Read literally, the first divides by zero and the second gives 0.1
     // (simple path) or 0 (no sign change): a system that only costs would

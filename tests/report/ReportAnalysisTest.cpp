@@ -453,7 +453,8 @@ TEST_F(CreateReportTest, AnUnwritablePathIsAFailure) {
     Report().msPath = (folder / "missing" / "NewJob.rtf").string();
     EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
     ASSERT_EQ(services.Messages.Shown.size(), 1u);
-    EXPECT_EQ(services.Messages.Shown[0].rfind("An error occured while saving the report.  ", 0), 0u);
+    EXPECT_EQ(services.Messages.Shown[0],
+              "The report could not be saved to " + Report().msPath + ".\nThe folder does not exist.");
 }
 
 }  // namespace

@@ -10,15 +10,18 @@
 #include "model/NumberText.h"
 #include "model/Psychrometrics.h"
 #include "model/modConversion.h"
+#include "platform/KeptValue.h"
 #include "ui/input/InsulationThicknessPage.h"
 
 namespace lagwell {
 
 namespace {
 
-// The solver works in °F; the boxes hold °C in SI.
+// The solver works in °F; the boxes hold °C in SI. A box that shows an entry
+// of the other system converted gives the entry's value.
 float ReadFahrenheit(const platform::TextBox& box, bool si) {
-    return si ? CelsiusToFahrenheit(box.Text()) : checked::Single(ParseNumber(box.Text()));
+    const std::string text = platform::ValueText(box, units::Temperature);
+    return si ? CelsiusToFahrenheit(text) : checked::Single(ParseNumber(text));
 }
 
 std::string TemperatureText(float fahrenheit, bool si) {

@@ -213,8 +213,10 @@ void InsulationThicknessPage::cboFuelType_Click() {
         const CFuel& fuel = *app.Fuels->Item(cboFuelType->ItemData(position));
 
         txtConversionEfficiency->SetText(NumberText(fuel.ConversionEfficiency));
-        txtHeatContent->SetText(NumberText(fuel.BTU));
-        txtFuelCost->SetText(FormatNumber(fuel.Cost, "0.00"));
+        const std::string heatContent = NumberText(fuel.BTU);
+        const std::string price = PriceText(fuel.Cost);
+        txtHeatContent->SetText(heatContent);
+        txtFuelCost->SetText(price);
         if (!app.SI) {
             lblHeatContent[1]->SetCaption(fuel.BTUUnits);
             lblFuelCost[1]->SetCaption(fuel.CostUnits);
@@ -226,8 +228,10 @@ void InsulationThicknessPage::cboFuelType_Click() {
         if (!HasSIFuelUnits(position)) return;
         lblHeatContent[1]->SetCaption(SIHeatContentCaption(position));
         lblFuelCost[1]->SetCaption(SIPriceCaption(position));
-        txtHeatContent->SetText(FuelHeatContentText(position, fuel.BTU, true));
-        if (position != fpElectricity) txtFuelCost->SetText(FuelPriceText(position, fuel.Cost, true));
+        // The SI texts stand for the library's own values.
+        txtHeatContent->ShowInPlaceOf(FuelHeatContentText(position, fuel.BTU, true), {heatContent, false});
+        if (position != fpElectricity)
+            txtFuelCost->ShowInPlaceOf(FuelPriceText(position, fuel.Cost, true), {price, false});
     } catch (const std::exception&) {}  // a fuel that will not convert leaves the boxes as they are
 }
 

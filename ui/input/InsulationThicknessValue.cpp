@@ -1,6 +1,7 @@
 // The page's fields as a plain value, read as they are shown.
 
 #include "app/InsulationPageValue.h"
+#include "platform/KeptValue.h"
 #include "ui/input/InsulationThicknessPage.h"
 
 namespace lagwell {
@@ -15,10 +16,6 @@ ListChoice ChoiceOf(const platform::ComboBox& list) {
     return choice;
 }
 
-HumidityEntry EntryOf(const platform::TextBox& box, const platform::OptionButton& option) {
-    return {box.Text(), option.Value()};
-}
-
 }  // namespace
 
 InsulationPageValue InsulationThicknessPage::Value() const {
@@ -27,31 +24,37 @@ InsulationPageValue InsulationThicknessPage::Value() const {
     v.SurfaceGeometry = ChoiceOf(*cboSurfaceGeometries);
     v.SystemUnits = ChoiceOf(*cboSystemUnits);
     v.PipeSize = ChoiceOf(*cboPipeSize);
-    v.DuctWidth = txtDuctWidth->Text();
-    v.DuctDepth = txtDuctDepth->Text();
-    v.MaxSurfaceTemp = txtMaxSurfaceTemp->Text();
-    v.HeatFlowLimit = txtHeatFlowLimit->Text();
+    // A box that shows an entry of the other system converted gives the
+    // entry's value in the units shown, unrounded.
+    using platform::ValueText;
+    v.DuctWidth = ValueText(*txtDuctWidth, units::Length);
+    v.DuctDepth = ValueText(*txtDuctDepth, units::Length);
+    v.MaxSurfaceTemp = ValueText(*txtMaxSurfaceTemp, units::Temperature);
+    v.HeatFlowLimit = ValueText(*txtHeatFlowLimit, units::HeatFlowPerArea);
     v.HoursPerYear = txtHoursPerYear->Text();
     v.ItemDescription = txtItemDescription->Text();
 
-    v.ProcessTemp = txtProcessTemp->Text();
-    v.AmbientTemp = txtAmbientTemp->Text();
-    v.WindSpeed = txtWindSpeed->Text();
+    v.ProcessTemp = ValueText(*txtProcessTemp, units::Temperature);
+    v.AmbientTemp = ValueText(*txtAmbientTemp, units::Temperature);
+    v.WindSpeed = ValueText(*txtWindSpeed, units::WindSpeed);
 
     v.Fuel = ChoiceOf(*cboFuelType);
-    v.HeatContent = txtHeatContent->Text();
+    v.HeatContent = ValueText(*txtHeatContent, units::FuelHeatingValue, v.Fuel.Position);
     v.ConversionEfficiency = txtConversionEfficiency->Text();
-    v.FuelCost = txtFuelCost->Text();
+    v.FuelCost = ValueText(*txtFuelCost, units::FuelPrice, v.Fuel.Position);
     v.HeatContentUnit = lblHeatContent[1]->Caption();
     v.FuelCostUnit = lblFuelCost[1]->Caption();
 
-    v.WetBulbTemperature = EntryOf(*txtWetBulbTemperature, *optWetBulbTemperature);
-    v.RelativeHumidity = EntryOf(*txtRelativeHumidity, *optRelativeHumidity);
-    v.DewPoint = EntryOf(*txtDewPoint, *optDewPoint);
+    v.WetBulbTemperature = {ValueText(*txtWetBulbTemperature, units::Temperature), optWetBulbTemperature->Value()};
+    v.RelativeHumidity = {txtRelativeHumidity->Text(), optRelativeHumidity->Value()};
+    v.DewPoint = {ValueText(*txtDewPoint, units::Temperature), optDewPoint->Value()};
 
     v.BaseMetal = ChoiceOf(*cboBaseMetals);
     v.Jacket = ChoiceOf(*cboJacketMaterials);
     v.Layers = LayerRowsOf(*flxInsulationLayers);
+    for (int r = lgrFirstLayer; r <= LastLayerRow(v.Layers.Count()); ++r)
+        v.Layers.Rows[static_cast<size_t>(r)].Thickness =
+            ValueText(*flxInsulationLayers, r, lgcThickness, units::LayerThickness);
     return v;
 }
 

@@ -298,6 +298,9 @@ void LayerGrid::txtInches_Change() {
             box.SetText("1");
             return;
         }
+        // Opening the box on a cell shows the cell as it stands; only an
+        // edit replaces it (and the entry a converted cell keeps).
+        if (text == grid.TextMatrix(grid.Row(), grid.Col())) return;
         grid.SetTextMatrix(grid.Row(), grid.Col(), NumberText(checked::Single(ParseNumber(text))));
     });
 }

@@ -19,6 +19,7 @@
 #include "model/NumberText.h"
 #include "model/UnitTexts.h"
 #include "model/modConversion.h"
+#include "platform/KeptValue.h"
 #include "platform/Services.h"
 #include "ui/input/InsulationThicknessPage.h"
 
@@ -72,7 +73,7 @@ void UnitSwitch::UnitsChange(const std::string& UnitSystem) {
         const bool change = app.SI != si;
         if (change) {
             try {
-                ConvertValues(si, false);
+                ConvertValues(si, false, Conversion::All);
             } catch (const Refusal& refusal) {
                 // The menu item has toggled its own check mark; put it back.
                 SetMenuChecks(app.SI);
@@ -84,10 +85,14 @@ void UnitSwitch::UnitsChange(const std::string& UnitSystem) {
             }
         }
         // Set first: the handlers that the writes below run read it.
+        const bool was = app.SI;
         app.SI = si;
         SetMenuChecks(si);
-        WriteCaptions(si);
-        if (change) ConvertValues(si, true);
+        WriteCaptions(was, si);
+        // A flag set before the switch (a job being opened) converts nothing;
+        // boxes that show an entry of the new system in the other one get it
+        // back.
+        ConvertValues(si, true, change ? Conversion::All : Conversion::KeptOnly);
     } catch (const std::exception&) {}  // a failure ends the switch where it stands, without a message
 }
 
@@ -96,7 +101,7 @@ void UnitSwitch::SetMenuChecks(bool si) {
     if (mContext.mnuUnitsEnglish) mContext.mnuUnitsEnglish->setChecked(!si);
 }
 
-void UnitSwitch::WriteCaptions(bool si) {
+void UnitSwitch::WriteCaptions(bool was, bool si) {
     InsulationThicknessPage& p = *mContext.InputPage;
 
     const char* temperature = units::Temperature.Unit(si);
@@ -113,7 +118,11 @@ void UnitSwitch::WriteCaptions(bool si) {
 
     if (mContext.LoadPipeSizes) mContext.LoadPipeSizes();
 
-    p.flxInsulationLayers->SetTextMatrix(lgrHeadings, lgcThickness, ThicknessHeading(si));
+    // The heading comes back as it was in each system (the design's own
+    // text included).
+    platform::Grid& grid = *p.flxInsulationLayers;
+    if (was != si) mHeading[was] = grid.TextMatrix(lgrHeadings, lgcThickness);
+    grid.SetTextMatrix(lgrHeadings, lgcThickness, mHeading[si].empty() ? ThicknessHeading(si) : mHeading[si]);
 
     WriteFuelCaptions(si);
 
@@ -145,19 +154,20 @@ void UnitSwitch::WriteFuelCaptions(bool si) {
 
 // Each write replaces the box's text, and runs its change handler, before the
 // next field is read: the humidity boxes end consistent because the dew point
-// comes after the ambient temperature and the wet bulb.
-void UnitSwitch::ConvertValues(bool si, bool write) {
+// comes after the ambient temperature and the wet bulb. A box shows the value
+// converted in place of the entry and keeps the entry, so switching back
+// writes the entry itself.
+void UnitSwitch::ConvertValues(bool si, bool write, Conversion conversion) {
     InsulationThicknessPage& p = *mContext.InputPage;
+    const bool keptOnly = conversion == Conversion::KeptOnly;
     // A read-only pass names the field that would stop the switch.
-    auto convert = [write](platform::TextBox* box, const Converter& converter) {
-        std::string text;
+    auto convert = [&](platform::TextBox* box, const Converter& converter) {
         try {
-            text = converter(box->Text());
+            platform::SwitchBox(*box, si, write, keptOnly, converter);
         } catch (const std::exception&) {
             if (write) throw;
             throw Refusal(FieldName(*box));
         }
-        if (write) box->SetText(text);
     };
 
     const Converter temperature = Through(units::Temperature, si);
@@ -176,14 +186,20 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
     platform::Grid& grid = *p.flxInsulationLayers;
     const int rows = grid.Rows();
     for (int r = lgrFirstLayer; r <= LastLayerRow(rows); ++r) {
-        std::string text;
+        if (const auto kept = grid.KeptCell(r, lgcThickness)) {
+            if (kept->SI == si && write) grid.SetTextMatrix(r, lgcThickness, kept->Text);
+            continue;
+        }
+        const std::string text = grid.TextMatrix(r, lgcThickness);
+        if (keptOnly || text.empty()) continue;
+        std::string shown;
         try {
-            text = Thickness(grid.TextMatrix(r, lgcThickness), si);
+            shown = Thickness(text, si);
         } catch (const std::exception&) {
             if (write) throw;
             throw Refusal("the thickness of Insulation Layer " + std::to_string(r - 1));
         }
-        if (write) grid.SetTextMatrix(r, lgcThickness, text);
+        if (write) grid.ShowInPlaceOf(r, lgcThickness, shown, {text, !si});
     }
 
     const int inputFuel = p.cboFuelType->ListIndex();
@@ -199,7 +215,7 @@ void UnitSwitch::ConvertValues(bool si, bool write) {
     }
 
     // The wizard names its own fields in a refusal.
-    if (mContext.ConvertReportValues) mContext.ConvertReportValues(si, write);
+    if (mContext.ConvertReportValues) mContext.ConvertReportValues(si, write, keptOnly);
 }
 
 }  // namespace lagwell

@@ -22,7 +22,9 @@ struct UnitSwitchContext {
     // the conversion of its boxes (with write false only read; throws where
     // the real run would stop).
     std::function<void(bool si)> WriteReportCaptions;
-    std::function<void(bool si, bool write)> ConvertReportValues;
+    // With keptOnly it only gives boxes that keep an entry of si's system
+    // their entry back.
+    std::function<void(bool si, bool write, bool keptOnly)> ConvertReportValues;
     // Refills cboPipeSize for the geometry, the sizing standard and the units.
     std::function<void()> LoadPipeSizes;
     QAction* mnuUnitsEnglish = nullptr;
@@ -41,14 +43,23 @@ public:
 
 private:
     void SetMenuChecks(bool si);
-    void WriteCaptions(bool si);
+    // `was` is the system in force before the switch.
+    void WriteCaptions(bool was, bool si);
     void WriteFuelCaptions(bool si);
+    enum class Conversion {
+        All,
+        // Only the boxes that show an entry of `si`'s system in the other
+        // one: they get the entry back.
+        KeptOnly,
+    };
     // Converts every entered value from the other system into `si`'s; with
     // `write` false it only reads and converts, and throws where the real
     // run would stop.
-    void ConvertValues(bool si, bool write);
+    void ConvertValues(bool si, bool write, Conversion conversion);
 
     UnitSwitchContext mContext;
+    // The thickness heading last shown in English ([0]) and in SI ([1]).
+    std::string mHeading[2];
 };
 
 }  // namespace lagwell

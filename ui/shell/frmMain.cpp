@@ -329,13 +329,14 @@ void frmMain::CreatePages() {
     };
     mLibraryEditor = std::make_unique<LibraryEditor>(*mInsulationMaterialPage, *mFuelTypesPage, *mJacketMaterialsPage,
                                                      *mBaseMetalsPage, std::move(editing));
-    UnitSwitchContext units{[this]() -> CApplication& { return *mcApplication(); },
-                            mInputPage,
-                            [this](bool si) { mReportWizard->WriteUnitCaptions(*mcApplication(), si); },
-                            [this](bool si, bool write) { mReportWizard->ConvertUnitValues(si, write); },
-                            [this] { LoadPipeSizes(); },
-                            mnuUnitsEnglish,
-                            mnuUnitsSI};
+    UnitSwitchContext units{
+        [this]() -> CApplication& { return *mcApplication(); },
+        mInputPage,
+        [this](bool si) { mReportWizard->WriteUnitCaptions(*mcApplication(), si); },
+        [this](bool si, bool write, bool keptOnly) { mReportWizard->ConvertUnitValues(si, write, keptOnly); },
+        [this] { LoadPipeSizes(); },
+        mnuUnitsEnglish,
+        mnuUnitsSI};
     mUnitSwitch = std::make_unique<UnitSwitch>(std::move(units));
     mResultsPage->mAuditFile.Attach({[this]() -> CApplication& { return *mcApplication(); }, &CommonDialog1,
                                      msProgramFolder, [this] { return mInputPage->Value(); }});

@@ -25,6 +25,7 @@
 #include "platform/Services.h"
 #include "platform/TextBox.h"
 #include "report/CReport.h"
+#include "report/ReportFile.h"
 #include "report/ReportText.h"
 #include "report/ShortReport.h"
 #include "report/ThicknessTable.h"
@@ -174,12 +175,11 @@ void frmMain::mnuFileExportReport_Click() {
     CommonDialog1.InitDir = msProgramFolder;
     CommonDialog1.FileName = ExportReportProposal(mcApplication()->JobPath, msLastReportPath, msProgramFolder);
     if (!CommonDialog1.ShowSave()) return;
-    try {
-        rchReport->SaveFile(CommonDialog1.FileName);
-        msLastReportPath = CommonDialog1.FileName;
-    } catch (const std::exception&) {
-        platform::MsgBox(kSaveFailure);
+    if (const std::string failure = SaveReportFile(rchReport->Content(), CommonDialog1.FileName); !failure.empty()) {
+        platform::MsgBox(std::string(kSaveFailure) + "\n" + failure);
+        return;
     }
+    msLastReportPath = CommonDialog1.FileName;
 }
 
 void frmMain::mnuFilePrintReport_Click() {
@@ -297,7 +297,10 @@ void frmMain::CreateThicknessTable() {
         calculatePage();
         FillThicknessTable(rchReport->Content(), msProgramFolder + "/TableTemplate.rtf", v);
         const std::string path = msProgramFolder + "/NewTable.rtf";
-        rchReport->SaveFile(path);
+        if (const std::string failure = SaveReportFile(rchReport->Content(), path); !failure.empty()) {
+            platform::MsgBox(failure);
+            return;
+        }
 
         frmViewReport viewer(
             msProgramFolder, [this](const std::string& saved) { mReportWizard->txtPath->SetText(saved); }, this);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPageSize>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -166,6 +167,23 @@ TEST(ThicknessTableText, LongLayerLinesWrapUnderTheMaterialsName) {
                                          "F, 3.0 in",
                                  }));
     for (const std::string& line : Lines(box.Text())) EXPECT_LE(TextLength(line), kReportColumns) << line;
+}
+
+// The short report's layer lines wrap the same way, under the name's start.
+TEST(ShortReportLines, LongLayerLinesWrapUnderTheMaterialsName) {
+    ShortReportValues v;
+    v.LayerVisible[0] = true;
+    v.Layer[0] = "Mineral Fiber Board, Type IVA/IVB (mineral wool), ASTM C612";  // the longest shipped
+    v.LayerThickness[0] = "50.8 mm";
+    v.Grid = {{"Thickness\r(mm)", "Heat Loss\r(W/m)"}, {"Bare", "1"}};
+    QTemporaryDir dir;
+    CopyTemplates(dir.path().toStdString());
+    platform::RichText box;
+    ASSERT_TRUE(BuildShortReport(box, dir.filePath("ShortReportTemplate.rtf").toStdString(), v));
+    const std::string text = box.Text();
+    EXPECT_TRUE(HasLine(text, "  Insulation Layer 1 = Mineral Fiber Board, Type IVA/IVB (mineral wool), ASTM")) << text;
+    EXPECT_TRUE(HasLine(text, std::string(23, ' ') + "C612, 50.8 mm")) << text;
+    for (const std::string& line : Lines(text)) EXPECT_LE(TextLength(line), kReportColumns) << line;
 }
 
 class CalculationReportsTest : public MainWindowTest {

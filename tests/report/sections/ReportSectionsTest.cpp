@@ -204,6 +204,28 @@ TEST_F(ReportSectionsTest, EngineeringTableListsEveryCostedSystem) {
     EXPECT_NE(text.find("Gain"), std::string::npos);
 }
 
+// Elastomeric sizes are sold as 3/8 and 3/4 in: the table names them so, not
+// 0.4 and 0.8.
+TEST_F(ReportSectionsTest, EngineeringTableNamesNominalThicknessesByTheirDigits) {
+    Report().mbIsEngineeringReport = true;
+    SetCost(5, 1, 0.375f, 6.0f);
+    SetCost(5, 2, 0.75f, 8.0f);
+    const std::string text = Run(Only({5}));
+    auto row = [&text](const std::string& thickness, const std::string& cost) {
+        for (const std::string& line : Lines(text)) {
+            const size_t at = line.find_first_not_of(' ');
+            if (at != std::string::npos && line.compare(at, thickness.size() + 1, thickness + " ") == 0 &&
+                line.find(cost, at + thickness.size()) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(row("0.375", "6.00")) << text;
+    EXPECT_TRUE(row("0.75", "8.00")) << text;
+    EXPECT_TRUE(row("3.0", "30.00")) << text;
+    EXPECT_FALSE(row("0.4", "6.00")) << text;
+}
+
 // Installed cost, annual cost and savings are all per metre (square metre)
 // in SI, so a payback worked from the page agrees with the payback column.
 TEST_F(ReportSectionsTest, SIEngineeringTableGivesEveryCostPerMetre) {

@@ -97,7 +97,7 @@ protected:
     std::string WriteReport(const char* name, const std::string& plain) {
         platform::RichText text;
         text.SetText(plain);
-        text.SaveFile(Path(name));
+        WriteFile(QString::fromStdString(Path(name)), QByteArray::fromStdString(text.FileBytes()));
         return Path(name);
     }
 
@@ -180,9 +180,16 @@ TEST_F(ViewReportTest, SavesUnderTheChosenNameAndTellsTheMainWindow) {
     EXPECT_EQ(mPaths.size(), 1u);
     EXPECT_EQ(mViewer.ReportFile(), Path("Copy.rtf"));
 
+    // A save that fails names the file and why; the window and the report
+    // path keep the file the report is in.
     mServices.FileDialogs.Answers = {Path("no/such/folder/x.rtf")};
     mViewer.mnuFileSave_Click();
-    EXPECT_EQ(mServices.Messages.Shown, std::vector<std::string>{frmViewReport::kSaveFailure});
+    EXPECT_EQ(
+        mServices.Messages.Shown,
+        std::vector<std::string>{std::string(frmViewReport::kSaveFailure) + "\nThe report could not be saved to " +
+                                 Path("no/such/folder/x.rtf") + ".\nThe folder does not exist."});
+    EXPECT_EQ(mViewer.ReportFile(), Path("Copy.rtf"));
+    EXPECT_EQ(mPaths.size(), 1u);
 }
 
 TEST_F(ViewReportTest, MissingOrForeignFilesLeaveTheWindowEmpty) {

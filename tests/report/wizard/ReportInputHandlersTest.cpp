@@ -83,13 +83,14 @@ TEST_F(ReportHandlersTest, FuelListFillsThePageAndStoresEnglishUnits) {
     const Case cases[] = {
         {false, 0, "5.00", "1,031",
          "First Year Cost ($ per 1000 cubic feet (Mcf)):", "Heating Value (Btu per cubic foot):", 5.0f, 1031.0f},
-        // 5 / 0.02831685 and 1031 x 1055.87 / 0.02831685, read back from the
-        // rounded texts.
-        {true, 0, "176.57", "3.84E+07", "First Year Cost ($/Mm^3):", "Heating Value (J/m^3):", 4.999906f, 1029.8304f},
-        // Liquids per litre: divided by 3.7854 on the way out, times 3.7854
-        // on the way back.
-        {true, 1, "0.79", "3.87E+07", "First Year Cost ($/l):", "Heating Value (J/l):", 2.9904661f, 138743.38f},
-        {true, 4, "0.08", "3.60E+06", "First Year Cost ($/kwh):", "Heating Value (J/kwh):", 0.08f, 3409.5107f},
+        // 5 / 0.02831685 and 1031 x 1055.87 / 0.02831685 shown; the report
+        // takes the fuel's own values, not the rounded texts read back.
+        {true, 0, "176.57", "3.84E+07", "First Year Cost ($/Mm^3):", "Heating Value (J/m^3):", 5.0f, 1031.0f},
+        // Liquids per litre: divided by 3.7854 on the way out.
+        {true, 1, "0.79", "3.87E+07", "First Year Cost ($/l):", "Heating Value (J/l):", 3.0f, 138690.0f},
+        // Electricity's price is not converted and keeps its digits.
+        {true, 4, "0.081", "3.60E+06", "First Year Cost ($/kwh):", "Heating Value (J/kwh):", 0.081f, 3412.0f},
+        {false, 4, "0.081", "3,412", "First Year Cost ($ per kWh):", "Heating Value (Btu per kWh):", 0.081f, 3412.0f},
     };
     ReportWizard& w = Wizard();
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 
 #include "app/CApplication.h"
 #include "model/NumberText.h"
+#include "model/modConversion.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"
@@ -148,6 +149,75 @@ TEST_F(ReportWizardButtonsTest, NextAndFinishRefuseANumberBoxWithoutANumber) {
     w.cmdNext[15 - ReportWizard::kFirstPage]->click();
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_NE(Shown(), 15);
+}
+
+// The cost page shows the grid's rows, in SI as metric nominal sizes and
+// costs per metre or square metre; the grid gets back exactly its English
+// row, so tabbing through the page changes nothing in either system.
+TEST_F(ReportWizardButtonsTest, CostPageGivesTheGridItsOwnRows) {
+    ReportWizard& w = Wizard();
+    w.optFEA->SetValue(true);
+    w.optReportAllSurfaces->SetValue(true);
+    for (int i = 0; i < 5; ++i) Next();
+    ASSERT_EQ(SurfaceShown(), "1 0.5");
+    auto row = [this](int32_t s, int n) {
+        const auto cell = Report().CostData->GetCostData(s, n);
+        return std::pair{cell->Thickness, cell->Cost};
+    };
+    std::vector<std::pair<float, float>> estimated;
+    for (int n = 1; n <= ReportWizard::kCostRows; ++n) estimated.push_back(row(1, n));
+    ASSERT_GT(estimated[0].first, 0.0f);
+    ASSERT_NE(FormatNumber(estimated[0].second, "0.00"), NumberText(estimated[0].second));
+    auto tabThrough = [&] {
+        for (int i = 0; i < ReportWizard::kCostRows; ++i) w.txtCost[i]->OnLeave();
+        for (int n = 1; n <= ReportWizard::kCostRows; ++n) EXPECT_EQ(row(1, n), estimated[n - 1]) << n;
+    };
+
+    EXPECT_EQ(w.Label4[142]->Caption(), "Thick (in)");
+    EXPECT_EQ(w.Label4[143]->Caption(), "Cost ($/ft)");
+    EXPECT_EQ(w.txtThickness[0]->Text(), "0.5");
+    EXPECT_EQ(w.txtCost[0]->Text(), FormatNumber(estimated[0].second, "0.00"));
+    tabThrough();
+
+    // A switch while the page is open leaves it in the units its headings
+    // name until the next surface.
+    mWindow->UnitsChange("SI");
+    EXPECT_EQ(w.Label4[142]->Caption(), "Thick (in)");
+    w.txtThickness[17]->SetText("2");
+    w.txtCost[17]->SetText("10");
+    w.txtCost[17]->OnLeave();
+    EXPECT_EQ(row(1, 18), std::pair(2.0f, 10.0f));
+    Back();
+    Next();  // the estimate again, shown in SI
+    ASSERT_EQ(SurfaceShown(), "1 15");
+    EXPECT_EQ(w.Label4[146]->Caption(), "Thick (mm)");
+    EXPECT_EQ(w.Label4[147]->Caption(), "Cost ($/m)");
+    EXPECT_EQ(w.txtThickness[0]->Text(), "13");
+    EXPECT_EQ(w.txtCost[0]->Text(), FormatNumber(estimated[0].second / 0.3048, "0.00"));
+    tabThrough();
+
+    // Typed: 25 mm is the nominal 1 in, 10 $/m is 3.048 $/ft.
+    w.txtThickness[0]->SetText("25");
+    w.txtCost[0]->SetText("10");
+    w.txtCost[0]->OnLeave();
+    EXPECT_EQ(row(1, 1), std::pair(1.0f, static_cast<float>(10 * 0.3048)));
+    // A typed thickness alone keeps the row's cost.
+    w.txtThickness[1]->SetText("38");
+    w.txtCost[1]->OnLeave();
+    EXPECT_EQ(row(1, 2), std::pair(MillimetersToInches(38.0), estimated[1].second));
+
+    // Flat surfaces cost per square metre.
+    for (int s = 2; s <= 27; ++s) Next();
+    ASSERT_EQ(SurfaceShown(), "27 Vertical Flat");
+    EXPECT_EQ(w.Label4[143]->Caption(), "Cost ($/m^2)");
+    w.txtCost[0]->SetText("10");
+    w.txtCost[0]->OnLeave();
+    EXPECT_EQ(row(27, 1).second, static_cast<float>(10 * 0.09290304));
+    mWindow->UnitsChange("English");
+    Back();
+    EXPECT_EQ(w.Label4[143]->Caption(), "Cost ($/ft)");
+    Next();
+    EXPECT_EQ(w.Label4[143]->Caption(), "Cost ($/sqft)");
 }
 
 TEST_F(ReportWizardButtonsTest, RequiredFieldsOnTheFirstPageOnly) {

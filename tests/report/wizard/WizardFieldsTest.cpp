@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -128,6 +131,34 @@ TEST_F(ReportFieldsTest, ProjectDate) {
     EXPECT_FALSE(w.txtDate->Text().empty());
 }
 
+// A two-digit year is this century's, and a time of day is read with the date.
+TEST_F(ReportFieldsTest, ProjectDateForms) {
+    ReportWizard& w = Wizard();
+    const QLocale locale = QLocale::system();
+    struct Case {
+        const char* Typed;
+        QDateTime Read;
+    };
+    const Case cases[] = {
+        {"1/2/24", QDateTime(QDate(2024, 1, 2), QTime(0, 0))},
+        {"12/19/2026 3:45 PM", QDateTime(QDate(2026, 12, 19), QTime(15, 45))},
+        {"12/19/26 3:45 PM", QDateTime(QDate(2026, 12, 19), QTime(15, 45))},
+        {"2026-12-19", QDateTime(QDate(2026, 12, 19), QTime(0, 0))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Leave(w.txtDate, c.Typed);
+        const std::string expected = c.Read.time() == QTime(0, 0)
+                                         ? locale.toString(c.Read.date(), QLocale::ShortFormat).toStdString()
+                                         : locale.toString(c.Read, QLocale::ShortFormat).toStdString();
+        EXPECT_EQ(Report().msDate, expected);
+        EXPECT_EQ(w.txtDate->Text(), c.Typed);
+    }
+    EXPECT_TRUE(Messages().empty());
+    Leave(w.txtDate, "13/45/24");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The project date is not valid."});
+}
+
 TEST_F(ReportFieldsTest, OptionsSetFlagsAndShowControls) {
     ReportWizard& w = Wizard();
     w.optCold->SetValue(true);
@@ -175,10 +206,13 @@ TEST_F(ReportFieldsTest, CostRowsReachTheGrid) {
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 4)->Thickness, 2.0f);
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 4)->Cost, 12.5f);
 
+    // Shown in SI: the thickness in millimetres, the cost per metre of pipe.
     App().SI = true;
+    w.mCostShownSI = true;
     w.txtThickness[0]->SetText("50.8");
     Leave(w.txtCost[0], "7");
     EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Thickness, 2.0f);
+    EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Cost, 7.0f * 0.3048f);
     // Not a number, or out of range: 0, which is no system.
     w.txtThickness[1]->SetText("two");
     Leave(w.txtCost[1], "1e39");
@@ -187,7 +221,7 @@ TEST_F(ReportFieldsTest, CostRowsReachTheGrid) {
     // No surface shown: nothing to write, nothing fails.
     Report().mlCurrectCostDataSurface = -1;
     Leave(w.txtCost[0], "9");
-    EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Cost, 7.0f);
+    EXPECT_FLOAT_EQ(Report().CostData->GetCostData(5, 1)->Cost, 7.0f * 0.3048f);
 }
 
 TEST_F(ReportFieldsTest, SurfaceCaptionsFromStartUp) {

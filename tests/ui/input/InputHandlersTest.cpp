@@ -347,7 +347,8 @@ TEST(FuelFill, EnglishAndSIByListPosition) {
     auto none = [](CApplication&) {};
     const FuelCase cases[] = {
         {"English gas", false, 0, none, "1031", "5.00", "80", "Btu per cubic foot", "$ per 1000 cubic feet (Mcf)"},
-        {"English electricity", false, 4, none, "3412", "0.08", "100", "Btu per kWh", "$ per kWh"},
+        // A price keeps its digits.
+        {"English electricity", false, 4, none, "3412", "0.081", "100", "Btu per kWh", "$ per kWh"},
         // 1000 × 1055.87 / 0.02831685 = 37287692, cut to 37290000.
         {"SI gas 1000 at 5", true, 0,
          [](CApplication& a) {
@@ -365,6 +366,7 @@ TEST(FuelFill, EnglishAndSIByListPosition) {
         // 3412 × 1055.87 = 3,602,628 to a step of 10,000; the price stays.
         {"SI electricity", true, 4, [](CApplication& a) { a.Fuels->Item(5)->Cost = 0.1f; }, "3600000", "0.10", "100",
          "J/kwh", "$/kwh"},
+        {"SI shipped electricity", true, 4, none, "3600000", "0.081", "100", "J/kwh", "$/kwh"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,43 +32,44 @@ TEST_F(UnitSwitchTest, EveryEnteredValueConvertsToSIAndBack) {
     // The dew point is the humidity entry, so its own text is the one converted.
     Input().optDewPoint->SetValue(true);
     const Field fields[] = {
-        {0, "txtProcessTemp", "350", "176.7", "350.1"},
-        {0, "txtAmbientTemp", "75", "23.9", "75.0"},
-        {0, "txtDuctWidth", "", "0.0", "0.0"},
-        {0, "txtDuctDepth", "12", "304.8", "12.0"},
-        {0, "txtWindSpeed", "5", "2.2", "4.9"},
-        {0, "txtMaxSurfaceTemp", "140", "60.0", "140.0"},
-        {0, "txtHeatFlowLimit", "8", "25.237", "8.000"},
-        {0, "txtDewPoint", "50", "10.0", "50.0"},
+        {0, "txtProcessTemp", "350", "176.7", "350"},
+        {0, "txtAmbientTemp", "75", "23.9", "75"},
+        {0, "txtDuctWidth", "", "0.0", ""},
+        {0, "txtDuctDepth", "12", "304.8", "12"},
+        {0, "txtWindSpeed", "5", "2.2", "5"},
+        {0, "txtMaxSurfaceTemp", "140", "60.0", "140"},
+        {0, "txtHeatFlowLimit", "8", "25.237", "8"},
+        {0, "txtDewPoint", "50", "10.0", "50"},
         {0, "txtHoursPerYear", "8320", "8320", "8320"},
         {0, "txtHeatContent", "1031", "3.844E+07", "1031"},
         {0, "txtFuelCost", "5.00", "176.57", "5.00"},
         {0, "txtConversionEfficiency", "80", "80", "80"},
-        {12, "txtReportHeatingValue", "1,031", "3.84E+07", "1029.83"},
+        {12, "txtReportHeatingValue", "1,031", "3.84E+07", "1,031"},
         {12, "txtReportFuelCost", "5.00", "176.57", "5.00"},
         {12, "txtReportEfficiency", "80", "80", "80"},
         {13, "txtInterestRate", "7", "7", "7"},
         {13, "txtInvestmentRate", "1055.87", "1.00", "1055.87"},
-        {13, "txtAnnualAverageTemp", "50", "10.0", "50.0"},
-        {13, "txtAnnualAverageWindSpeed", "5", "2.2", "4.9"},
-        {13, "txtPaybackReferenceThickness", "2", "50.8", "2.0"},
+        {13, "txtAnnualAverageTemp", "50", "10.0", "50"},
+        {13, "txtAnnualAverageWindSpeed", "5", "2.2", "5"},
+        {13, "txtPaybackReferenceThickness", "2", "50.8", "2"},
         {14, "txtReportStartingTemperature", "50", "10", "50"},
         {14, "txtReportTemperatureIncrement", "50", "28", "50"},
-        {15, "txtReportPipeInsulationPrice", "10", "32.8", "10.0"},
-        {15, "txtReportBoardInsulationPrice", "10", "107.6", "10.0"},
-        {15, "txtReportExistingInsulationThickness", "2", "50.8", "2.0"},
-        {17, "txtChillerWetBulbTemperature", "78", "26", "79"},
-        {17, "txtChillerMakeUpWaterCost", "3.7854", "1.00", "3.79"},
+        {15, "txtReportPipeInsulationPrice", "10", "32.8", "10"},
+        {15, "txtReportBoardInsulationPrice", "10", "107.6", "10"},
+        {15, "txtReportExistingInsulationThickness", "2", "50.8", "2"},
+        {17, "txtChillerWetBulbTemperature", "78", "26", "78"},
+        {17, "txtChillerMakeUpWaterCost", "3.7854", "1.00", "3.7854"},
     };
     for (const Field& f : fields) Box(f.Page, f.Name).SetText(f.English);
 
     // Base metal, four layers, jacket; only the layer rows' thicknesses move.
+    // Back in English every box and cell holds the text entered.
     platform::Grid& grid = Layers();
     grid.SetRows(7);
     const char* const thickness[][3] = {
         {"7", "7", "7"},                                    // base metal row
         {"1.5", "40.0", "1.5"},                             // the default fixed thickness
-        {"2", "50.80", "2.00"}, {"1.50", "38.10", "1.50"},  // not the text "1.5"
+        {"2", "50.80", "2"},    {"1.50", "38.10", "1.50"},  // not the text "1.5"
         {"", "", ""},                                       // the varied layer
         {"7", "7", "7"},                                    // jacket row
     };
@@ -78,8 +79,9 @@ TEST_F(UnitSwitchTest, EveryEnteredValueConvertsToSIAndBack) {
     EXPECT_TRUE(App().SI);
     for (const Field& f : fields) EXPECT_EQ(Box(f.Page, f.Name).Text(), f.SI) << f.Name;
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(grid.TextMatrix(r, 4), thickness[r - 1][1]) << "row " << r;
-    // The three boxes whose change handlers store them again, in English units.
-    EXPECT_FLOAT_EQ(Report().msngChillerWetBulbTemperature, 78.8f);
+    // The three boxes whose change handlers store them again, in English
+    // units: the values entered, not their rounded SI texts read back.
+    EXPECT_FLOAT_EQ(Report().msngChillerWetBulbTemperature, 78.0f);
     EXPECT_FLOAT_EQ(Report().msngChillerMakeUpWaterCost, 3.7854f);
     EXPECT_FLOAT_EQ(Report().msngExistingInsulationThickness, 2.0f);
 
@@ -87,8 +89,8 @@ TEST_F(UnitSwitchTest, EveryEnteredValueConvertsToSIAndBack) {
     EXPECT_FALSE(App().SI);
     for (const Field& f : fields) EXPECT_EQ(Box(f.Page, f.Name).Text(), f.Back) << f.Name;
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(grid.TextMatrix(r, 4), thickness[r - 1][2]) << "row " << r;
-    EXPECT_FLOAT_EQ(Report().msngChillerWetBulbTemperature, 79.0f);
-    EXPECT_FLOAT_EQ(Report().msngChillerMakeUpWaterCost, 3.79f);
+    EXPECT_FLOAT_EQ(Report().msngChillerWetBulbTemperature, 78.0f);
+    EXPECT_FLOAT_EQ(Report().msngChillerMakeUpWaterCost, 3.7854f);
     EXPECT_FLOAT_EQ(Report().msngExistingInsulationThickness, 2.0f);
 }
 
@@ -116,28 +118,28 @@ TEST_F(UnitSwitchTest, FuelFieldsConvertByListPosition) {
 
     const FuelCase cases[] = {
         {1,
-         {"138690", "3.869E+07", "138700"},
-         {"2", "0.53", "2.01"},
-         {"138690", "3.87E+07", "138743.38"},  // 138743.387 in single precision
-         {"2", "0.53", "2.01"},
+         {"138690", "3.869E+07", "138690"},
+         {"2", "0.53", "2"},
+         {"138690", "3.87E+07", "138690"},
+         {"2", "0.53", "2"},
          "J/l",
          "$/l",
          "Heating Value (J/l):",
          "First Year Cost ($/l):"},
         {3,
          {"12500", "2.909744E+10", "12500"},
-         {"150", "165.35", "150.00"},
-         {"12500", "2.91E+10", "12501.10"},
-         {"150", "165.35", "150.00"},
+         {"150", "165.35", "150"},
+         {"12500", "2.91E+10", "12500"},
+         {"150", "165.35", "150"},
          "J/tonne",
          "$/tonne",
          "Heating Value (J/tonne):",
          "First Year Cost ($/tonne):"},
         // Electricity: the price has no other unit.
         {4,
-         {"3412", "3600000", "3410"},
+         {"3412", "3600000", "3412"},
          {"0.08", "0.08", "0.08"},
-         {"3412", "3.60E+06", "3409.51"},
+         {"3412", "3.60E+06", "3412"},
          {"0.08", "0.08", "0.08"},
          "J/kwh",
          "$/kwh",
@@ -235,6 +237,9 @@ TEST_F(UnitSwitchTest, CaptionsFollowTheUnitSystemBothWays) {
     platform::ComboBox& sizes = *Input().cboPipeSize;
     ASSERT_EQ(sizes.Text(), "2");
     const int sizePosition = sizes.ListIndex();
+    // The design's heading comes back in English as it was.
+    const std::string englishHeading = Layers().TextMatrix(0, 4);
+    ASSERT_EQ(englishHeading, "Thickness, Inches");
 
     // SI, English, SI again: the second SI equals the first.
     for (const char* system : {"SI", "English", "SI"}) {
@@ -242,7 +247,7 @@ TEST_F(UnitSwitchTest, CaptionsFollowTheUnitSystemBothWays) {
         mWindow->UnitsChange(system);
         const bool si = std::string(system) == "SI";
         for (const Row& r : rows) EXPECT_EQ(Caption(r.Page, r.Name), si ? r.SI : r.English) << r.Name;
-        EXPECT_EQ(Layers().TextMatrix(0, 4), si ? "Thickness,\rmm" : "Thickness,\rInches");
+        EXPECT_EQ(Layers().TextMatrix(0, 4), si ? "Thickness,\rmm" : englishHeading);
         EXPECT_EQ(mWindow->mnuUnitsSI->isChecked(), si);
         EXPECT_EQ(mWindow->mnuUnitsEnglish->isChecked(), !si);
         EXPECT_EQ(sizes.ListIndex(), sizePosition);
@@ -370,17 +375,15 @@ TEST_F(UnitSwitchTest, HumidityBoxesAgreeAfterASwitch) {
     };
     platform::TextBox* const boxes[] = {Input().txtWetBulbTemperature, Input().txtRelativeHumidity,
                                         Input().txtDewPoint};
-    auto solved = [&](int entry, bool si) {
-        auto fahrenheit = [si](const platform::TextBox* box) {
-            return si ? CelsiusToFahrenheit(box->Text()) : static_cast<float>(ParseNumber(box->Text()));
-        };
+    // Derived from the values entered (75 °F and the entry), not from their
+    // rounded SI texts.
+    auto solved = [&](int entry, const char* text, bool si) {
         auto temperature = [si](float f) { return FormatNumber(si ? FahrenheitToCelsius(f) : f, "0.0"); };
-        const float dryBulb = fahrenheit(Input().txtAmbientTemp);
-        const PsychrometricState air =
-            entry == WetBulb ? SolveFromWetBulb(dryBulb, fahrenheit(boxes[WetBulb]))
-            : entry == RelativeHumidity
-                ? SolveFromRelativeHumidity(dryBulb, static_cast<float>(ParseNumber(boxes[RelativeHumidity]->Text())))
-                : SolveFromDewPoint(dryBulb, fahrenheit(boxes[DewPoint]));
+        const float dryBulb = 75.0f;
+        const float value = static_cast<float>(ParseNumber(text));
+        const PsychrometricState air = entry == WetBulb            ? SolveFromWetBulb(dryBulb, value)
+                                       : entry == RelativeHumidity ? SolveFromRelativeHumidity(dryBulb, value)
+                                                                   : SolveFromDewPoint(dryBulb, value);
         return std::vector<std::string>{temperature(air.WetBulb), FormatNumber(air.RelativeHumidity, "0.0"),
                                         temperature(air.DewPoint)};
     };
@@ -394,11 +397,9 @@ TEST_F(UnitSwitchTest, HumidityBoxesAgreeAfterASwitch) {
             SCOPED_TRACE(system);
             mWindow->UnitsChange(system);
             const bool si = std::string(system) == "SI";
-            EXPECT_EQ(Input().txtAmbientTemp->Text(), si ? "23.9" : "75.0");
-            if (si) {
-                EXPECT_EQ(boxes[c.Entry]->Text(), c.SIText);
-            }
-            const std::vector<std::string> expected = solved(c.Entry, si);
+            EXPECT_EQ(Input().txtAmbientTemp->Text(), si ? "23.9" : "75");
+            EXPECT_EQ(boxes[c.Entry]->Text(), si ? c.SIText : c.Text);
+            const std::vector<std::string> expected = solved(c.Entry, c.Text, si);
             for (int i = 0; i < 3; ++i) {
                 if (i != c.Entry) {
                     EXPECT_EQ(boxes[i]->Text(), expected[i]) << boxes[i]->Name();

@@ -7,8 +7,10 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -496,6 +498,52 @@ TEST_F(LibraryRefusals, ACalculationWithAnOldNegativeConductivityStopsAndNamesIt
     mWindow->mnuFileCalculate_Click();
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_EQ(ShownPages(), std::vector<int>{500});
+}
+
+// Two runs of the program on one library, each adding an entry: whichever
+// closes last, both entries are there at the next start.
+TEST_F(LibraryWindow, TwoRunsOnOneLibraryKeepBothAdditions) {
+    for (bool firstClosesFirst : {true, false}) {
+        SCOPED_TRACE(firstClosesFirst ? "first run closes first" : "second run closes first");
+        CopyShippedLibrary();
+        Start();
+        std::unique_ptr<frmMain> first = std::move(mWindow);
+        Start();
+        AddBaseMetal("Nickel");
+        std::swap(first, mWindow);
+        AddBaseMetal("Tin");
+        std::swap(first, mWindow);  // the second run in mWindow again
+        Messages().clear();
+        (firstClosesFirst ? first : mWindow)->close();
+        (firstClosesFirst ? mWindow : first)->close();
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        first.reset();
+        mWindow.reset();
+
+        Start();
+        std::vector<std::string> metals;
+        for (const auto& m : *App().BaseMetals) metals.push_back(m->Name);
+        ASSERT_EQ(metals.size(), 6u);
+        EXPECT_EQ(std::count(metals.begin(), metals.end(), "Nickel"), 1);
+        EXPECT_EQ(std::count(metals.begin(), metals.end(), "Tin"), 1);
+        EXPECT_NE(App().BaseMetals->Item(5)->ID, App().BaseMetals->Item(6)->ID);
+        mWindow.reset();
+    }
+}
+
+// A library damaged while the program ran is left as it is; closing says so,
+// naming the file, the reason and the entry that was not saved.
+TEST_F(LibraryWindow, ADamagedLibraryAtCloseIsReportedWithTheEntriesNotSaved) {
+    AddBaseMetal("Nickel");
+    const std::string file = Folder() + "/TarvoConfig.xml";
+    WriteLibrary("<Configuration><BaseMetals>");
+    Messages().clear();
+    mWindow->close();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The library could not be saved to " + file +
+                                                   ".\nThe file is damaged: it is not a library that the program "
+                                                   "can read.\nThese entries were not saved: base metal \"Nickel\" "
+                                                   "(new)."});
+    mWindow.reset();
 }
 
 }  // namespace
