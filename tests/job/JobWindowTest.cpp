@@ -577,6 +577,11 @@ TEST_F(LibraryEntriesInJobs, RenamedEntriesFollowIntoTheGridAndEveryLayerIsSaved
     EXPECT_EQ(grid.TextMatrix(3, 2), "Shop Board II");
     EXPECT_EQ(grid.TextMatrix(1, 2), "Shop Pipe II");
     EXPECT_EQ(grid.TextMatrix(4, 2), "0.6 Painted");
+    // The rows keep their entries and the refills keep the wizard's region:
+    // nothing the job file keeps has changed.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mWindow->isWindowModified());
+
     Messages().clear();
     Save(File("Two.lgw").string());
     EXPECT_TRUE(Messages().empty()) << Messages().front();
