@@ -20,10 +20,10 @@
 #include "model/CSurfaceGeometry.h"
 #include "model/CTube.h"
 #include "model/Collection.h"
-#include "report/CReport.h"
 
 namespace lagwell {
 
+class CReport;
 class XmlDocument;
 namespace configuration {
 struct LibraryState;
@@ -57,9 +57,11 @@ public:
     std::string AuditPath;
     bool SI = false;
 
+    // The report object (report/CReport.h), which AttachReport gives; the
+    // application itself does not use it.
+    std::shared_ptr<CReport> Report;
     // Shared, never replaced: the report and the calculator hold the same
     // collection objects.
-    const std::shared_ptr<CReport> Report = std::make_shared<CReport>();
     const std::shared_ptr<CHeatLossCalculator> HeatLossCalculator = std::make_shared<CHeatLossCalculator>();
     const std::shared_ptr<Collection<CProductivityFactor>> ProductivityFactors =
         std::make_shared<Collection<CProductivityFactor>>();

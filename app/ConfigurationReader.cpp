@@ -43,10 +43,6 @@ std::string CApplication::LoadConfigurationFile(const std::filesystem::path& Fil
     // What was read, even in part, is what the write-back compares with.
     mLibraryState =
         std::make_shared<configuration::LibraryState>(configuration::StateOf(*this, complete ? text : std::string()));
-    // Bound even after a failed load, so that a report never meets an unset
-    // collection.
-    Report->mcolPipes = Pipes;
-    Report->mcolSurfaceGeometries = SurfaceGeometries;
     mbConfigurationLoaded = complete;
     return complete ? std::string() : std::string(kLoadFailedMessage);
 }

@@ -11,6 +11,18 @@
 
 namespace lagwell {
 
+// The positions of cboInsulationThicknessCalculationType's entries: the
+// calculation type code less one.
+enum CalculationTypePosition : int {
+    posPersonnelProtection = 0,
+    posCondensationControl = 1,
+    posHeatFlowLimitation = 2,
+    posInterfaceTemperatures = 3,
+    posHeatLossPerYear = 4,
+    posHeatLossPerHour = 5,
+    posInsulationThicknessTable = 6,
+};
+
 // A list's selected entry as shown.
 struct ListChoice {
     // The position in the list as filled, -1 when nothing is selected.

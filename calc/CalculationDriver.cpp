@@ -16,8 +16,6 @@ namespace lagwell {
 
 namespace {
 
-constexpr int kThicknessTablePosition = 6;
-
 bool Calculates(int16_t category) { return category == 0 || category == 1; }
 
 }  // namespace
@@ -31,7 +29,7 @@ int16_t CalculationDriver::PageCode() const {
 void CalculationDriver::cmdShowReport_Click() {
     try {
         mContext.EnableBack();
-        if (mContext.InputPage().InsulationThicknessCalculationType.Position == kThicknessTablePosition &&
+        if (mContext.InputPage().InsulationThicknessCalculationType.Position == posInsulationThicknessTable &&
             mContext.CurrentCategory() == 0) {
             if (mContext.CreateThicknessTable) mContext.CreateThicknessTable();
             return;

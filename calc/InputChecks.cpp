@@ -13,7 +13,6 @@ using namespace messages;
 
 namespace {
 
-constexpr int kLastCalculationTypePosition = 6;
 constexpr double kMostHoursPerYear = 8784.0;  // a leap year
 constexpr double kMostPercent = 100.0;
 
@@ -54,7 +53,7 @@ std::string ValidateInputs(const InsulationPageValue& page, int16_t pageCode, co
 
     if (pageCode == 0) {
         const int position = page.InsulationThicknessCalculationType.Position;
-        if (position < 0 || position > kLastCalculationTypePosition) return ChoiceWanted("a Calculation Type");
+        if (position < 0 || position > posInsulationThicknessTable) return ChoiceWanted("a Calculation Type");
     }
     const int32_t type = CalculationTypeOf(page, pageCode);
     const auto geometry = SelectedEntry(page.SurfaceGeometry, *app.SurfaceGeometries);

@@ -35,6 +35,8 @@ inline constexpr int kLayerGridColumns = 5;
 inline constexpr int kLayerGridMinRows = 4;
 inline constexpr int kLayerGridMaxRows = 8;
 
+// The rows of a grid of `layers` insulation layers.
+constexpr int LayerGridRows(int layers) { return layers + kLayerGridMinRows - 1; }
 // Of a grid of `rows` rows.
 constexpr int LastLayerRow(int rows) { return rows - 2; }
 constexpr int JacketRow(int rows) { return rows - 1; }

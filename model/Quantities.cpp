@@ -39,6 +39,11 @@ float Quantity::English(bool si, double shown, int32_t fuel) const {
     return si ? ToEnglish(shown, fuel) : checked::Single(shown);
 }
 
+double Quantity::Switched(bool si, double shown, int32_t fuel) const {
+    const ShownConversion convert = si ? mShownToSI : mShownToEnglish;
+    return convert ? convert(shown) : Into(si, shown, fuel);
+}
+
 std::string Quantity::Text(bool si, double shown) const { return FormatNumber(shown, Pattern(si)); }
 
 const Quantity Temperature{"°F", "°C", Plain<FahrenheitToCelsius>, Plain<CelsiusToFahrenheit>, "0.0", "0.0"};
@@ -58,13 +63,16 @@ const Quantity HeatFlowPerArea{"BTU/hr/ft^2",
                                "0.000",
                                "0.000"};
 const Quantity PricePerLength{
-    "$/ft", "$/m", Plain<DollarsPerFootToDollarsPerMeter>, Plain<DollarsPerMeterToDollarsPerFoot>, "0.0", "0.0"};
+    "$/ft", "$/m", Plain<DollarsPerFootToDollarsPerMeter>, Plain<DollarsPerMeterToDollarsPerFoot>,
+    "0.0",  "0.0", ShownDollarsPerFootInDollarsPerMeter,   ShownDollarsPerMeterInDollarsPerFoot};
 const Quantity PricePerArea{"$/sqft",
                             "$/m^2",
                             Plain<DollarsPerSquareFootToDollarsPerSquareMeter>,
                             Plain<DollarsPerSquareMeterToDollarsPerSquareFoot>,
                             "0.0",
-                            "0.0"};
+                            "0.0",
+                            ShownDollarsPerSquareFootInDollarsPerSquareMeter,
+                            ShownDollarsPerSquareMeterInDollarsPerSquareFoot};
 const Quantity WaterPrice{"$/1000 gallons",
                           "$/1000 liters",
                           Plain<DollarsPerGallonToDollarsPerLiter>,
@@ -76,7 +84,9 @@ const Quantity CapacityPrice{"$/MMBtu/hr",
                              Plain<DollarsPerMillionBtuToDollarsPerMillionJoules>,
                              Plain<DollarsPerMillionJoulesToDollarsPerMillionBtu>,
                              "0.00",
-                             "0.00"};
+                             "0.00",
+                             ShownDollarsPerMillionBtuInDollarsPerMillionJoules,
+                             ShownDollarsPerMillionJoulesInDollarsPerMillionBtu};
 const Quantity FuelHeatingValue{"", "", FuelHeatToSI, FuelHeatToEnglish, "0.00", "scientific"};
 const Quantity FuelPrice{"", "", FuelPriceToSI, FuelPriceToEnglish, "0.00", "0.00"};
 const Quantity Number{"", "", nullptr, nullptr, "0", "0"};

@@ -17,15 +17,21 @@ namespace lagwell::units {
 class Quantity {
 public:
     using Conversion = float (*)(double value, int32_t fuel);
+    using ShownConversion = double (*)(double value);
 
+    // A quantity whose unit switch converts shown values otherwise than
+    // the stored ones gives the switch's pair last.
     constexpr Quantity(const char* englishUnit, const char* siUnit, Conversion toSI, Conversion toEnglish,
-                       const char* englishPattern, const char* siPattern)
+                       const char* englishPattern, const char* siPattern, ShownConversion shownToSI = nullptr,
+                       ShownConversion shownToEnglish = nullptr)
         : mEnglishUnit(englishUnit),
           mSIUnit(siUnit),
           mToSI(toSI),
           mToEnglish(toEnglish),
           mEnglishPattern(englishPattern),
-          mSIPattern(siPattern) {}
+          mSIPattern(siPattern),
+          mShownToSI(shownToSI),
+          mShownToEnglish(shownToEnglish) {}
 
     // A number that is the same in both systems (a percentage, a rate).
     bool Converts() const { return mToSI != nullptr; }
@@ -42,6 +48,9 @@ public:
     }
     // A value shown in si's system, in English units.
     float English(bool si, double shown, int32_t fuel = -1) const;
+    // A shown value of the other system, as the unit switch writes it in
+    // si's.
+    double Switched(bool si, double shown, int32_t fuel = -1) const;
     // A value shown in si's system, by the quantity's pattern.
     std::string Text(bool si, double shown) const;
 
@@ -52,6 +61,8 @@ private:
     Conversion mToEnglish;
     const char* mEnglishPattern;
     const char* mSIPattern;
+    ShownConversion mShownToSI;
+    ShownConversion mShownToEnglish;
 };
 
 // Temperatures, °F and °C: to a tenth of a degree, and the whole degrees of

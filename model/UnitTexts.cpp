@@ -22,7 +22,7 @@ Converter Through(const Quantity& quantity, bool si, int32_t fuel) {
     return [&quantity, si, fuel](const std::string& text) {
         double value = 0.0;
         const bool number = TryParseNumber(text, value) && std::fabs(value) <= static_cast<double>(FLT_MAX);
-        return quantity.Text(si, number ? quantity.Into(si, value, fuel) : 0.0f);
+        return quantity.Text(si, number ? quantity.Switched(si, value, fuel) : 0.0);
     };
 }
 

@@ -135,6 +135,13 @@ float DollarsPerMillionJoulesToDollarsPerMillionBtu(double x) { return BtuToJoul
 float DollarsPerGallonToDollarsPerLiter(double x) { return FromValue(x, x / kLitersPerGallon); }
 float DollarsPerLiterToDollarsPerGallon(double x) { return FromValue(x, x * kLitersPerGallon); }
 
+double ShownDollarsPerFootInDollarsPerMeter(double x) { return x / FeetToMeters(1.0); }
+double ShownDollarsPerMeterInDollarsPerFoot(double x) { return x / MetersToFeet(1.0); }
+double ShownDollarsPerSquareFootInDollarsPerSquareMeter(double x) { return x / SquareFeetToSquareMeters(1.0); }
+double ShownDollarsPerSquareMeterInDollarsPerSquareFoot(double x) { return x / SquareMetersToSquareFeet(1.0); }
+double ShownDollarsPerMillionBtuInDollarsPerMillionJoules(double x) { return checked::Div(x, BtuToJoules(1.0)); }
+double ShownDollarsPerMillionJoulesInDollarsPerMillionBtu(double x) { return checked::Div(x, JoulesToBtu(1.0)); }
+
 float ConductivityToSI(float k) { return checked::Single(k / kConductivityEnglishPerSI); }
 
 float RoundSignificant(float& x) {

@@ -79,6 +79,17 @@ float DollarsPerMillionJoulesToDollarsPerMillionBtu(double x);
 float DollarsPerGallonToDollarsPerLiter(double x);
 float DollarsPerLiterToDollarsPerGallon(double x);
 
+// The unit switch's conversions of a shown price: the value divided by the
+// single-precision factor of the other way, in double precision. Stored
+// values go through the conversions above; the texts a switch writes have
+// always been computed so, and their last digits depend on it.
+double ShownDollarsPerFootInDollarsPerMeter(double x);
+double ShownDollarsPerMeterInDollarsPerFoot(double x);
+double ShownDollarsPerSquareFootInDollarsPerSquareMeter(double x);
+double ShownDollarsPerSquareMeterInDollarsPerSquareFoot(double x);
+double ShownDollarsPerMillionBtuInDollarsPerMillionJoules(double x);
+double ShownDollarsPerMillionJoulesInDollarsPerMillionBtu(double x);
+
 // Btu·in/(hr·ft²·°F) to W/(m·K).
 float ConductivityToSI(float k);
 

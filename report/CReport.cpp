@@ -278,14 +278,21 @@ void CReport::AnalyseTemperature(int32_t k, int32_t s, const SurfaceRows& rows,
     const size_t bare = RowIndex(k, 0, s);
     float heatFlow = msngHeatFlow[economic];
     if (!mRun.Hot && msngSurfaceTemp[economic] > msngAverageTemp) heatFlow = -heatFlow;
-    result(1) = e == 0 ? 0.0f : CostData->GetCostData(s, e)->Thickness;
-    result(2) = heatFlow;
-    result(3) = msngSurfaceTemp[economic];
-    result(4) = msngPayback[economic];
-    result(5) = msngAnnualCost[economic];
-    result(6) = msngSavings[economic];
-    result(7) = checked::Single(static_cast<double>(msngAnnualCost[bare]) - msngAnnualCost[economic]);
-    result(8) = checked::Single(std::fabs(static_cast<double>(msngHeatFlow[bare]) - msngHeatFlow[economic]));
+    result(rfEconomicThickness) = e == 0 ? 0.0f : CostData->GetCostData(s, e)->Thickness;
+    result(rfHeatFlow) = heatFlow;
+    result(rfSurfaceTemp) = msngSurfaceTemp[economic];
+    result(rfPayback) = msngPayback[economic];
+    result(rfAnnualCost) = msngAnnualCost[economic];
+    result(rfSavings) = msngSavings[economic];
+    result(rfCostSaved) = checked::Single(static_cast<double>(msngAnnualCost[bare]) - msngAnnualCost[economic]);
+    result(rfHeatFlowReduction) =
+        checked::Single(std::fabs(static_cast<double>(msngHeatFlow[bare]) - msngHeatFlow[economic]));
+}
+
+void AttachReport(CApplication& app) {
+    app.Report = std::make_shared<CReport>();
+    app.Report->mcolPipes = app.Pipes;
+    app.Report->mcolSurfaceGeometries = app.SurfaceGeometries;
 }
 
 void CReport::PerformAnalysis(const ReportSurfaces& Surfaces, ReportProgress& Progress) {

@@ -138,10 +138,18 @@ public:
     float Savings(int32_t j, int32_t s) const { return Savings(mlTemperatureCount, j, s); }
     // The economic row of temperature k: the row with the lowest annual cost.
     int32_t EconomicRow(int32_t k, int32_t s) const;
-    // 1 economic thickness (in), 2 its heat flow (sign turned for a cold
-    // surface warmer than the ambient air), 3 its surface temperature, 4 its
-    // payback, 5 its annual cost, 6 its savings, 7 the annual cost saved
-    // against the bare surface, 8 the heat-flow reduction against it.
+    // The result fields m of Result.
+    enum ResultField : int32_t {
+        rfEconomicThickness = 1,  // in
+        rfHeatFlow = 2,           // sign turned for a cold surface warmer than the ambient air
+        rfSurfaceTemp = 3,
+        rfPayback = 4,
+        rfAnnualCost = 5,
+        rfSavings = 6,
+        rfCostSaved = 7,          // the annual cost saved against the bare surface
+        rfHeatFlowReduction = 8,  // against the bare surface
+    };
+    // The economic row's figures of temperature k.
     float Result(int32_t k, int32_t m, int32_t s) const;
     // The unit fuel cost of the last run, dollars per Btu.
     float UnitFuelCostValue() const { return msngUnitFuelCost; }
@@ -232,5 +240,10 @@ private:
     std::array<int32_t, static_cast<size_t>(kMaxTemperatures) * kSurfaces> mlEconomicRow{};
     std::array<float, static_cast<size_t>(kMaxTemperatures) * kResultFields * kSurfaces> msngResults{};
 };
+
+// Gives the application a new report object bound to the application's
+// pipes and surface geometries, which are never replaced, so the report
+// never meets an unset collection.
+void AttachReport(CApplication& app);
 
 }  // namespace lagwell

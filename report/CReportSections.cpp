@@ -70,9 +70,12 @@ void Fail(const char* lead, const std::exception& e, bool& failed) {
     failed = true;
 }
 
-// What a value per foot (per square foot for the flat surfaces) is divided by
-// on its way to per metre (per square metre).
-float PerMetreDivisor(int32_t s) { return IsPipeSurface(s) ? FeetToMeters(1.0) : SquareFeetToSquareMeters(1.0); }
+// A cost per foot (per square foot for the flat surfaces) as a page shows
+// it: per metre (per square metre) in SI.
+float ShownCost(int32_t s, bool si, float cost) {
+    if (!si) return cost;
+    return (IsPipeSurface(s) ? units::PricePerLength : units::PricePerArea).ToSI(cost);
+}
 
 // The block at the top of every result page. The pipe is named by its
 // nominal size in the report's unit system: DN in SI, NPS in English.
@@ -133,7 +136,7 @@ std::string EngineeringTable(CReport& r, int32_t s, bool si, Cells cells) {
             const std::string thickness =
                 si ? F(InchesToMillimeters(cost->Thickness), "0") : InchThicknessText(cost->Thickness);
             // The installed cost is kept per foot (square foot), like the annual costs.
-            const float installed = si ? checked::Div(cost->Cost, PerMetreDivisor(s)) : cost->Cost;
+            const float installed = ShownCost(s, si, cost->Cost);
             row = RightAligned(thickness, kEngineeringCells[0], 1) +
                   RightAligned(F(installed, "0.00"), kEngineeringCells[1], 1);
         }
@@ -143,7 +146,8 @@ std::string EngineeringTable(CReport& r, int32_t s, bool si, Cells cells) {
 }
 
 float Reduction(const CReport& r, int k, int32_t s, const CPollutant& p) {
-    return PollutantReduction(r.Result(k, 8, s), r.msngOperatingHours, r.msngFuelEfficiency, p.Amount);
+    return PollutantReduction(r.Result(k, CReport::rfHeatFlowReduction, s), r.msngOperatingHours, r.msngFuelEfficiency,
+                              p.Amount);
 }
 
 const char* PollutantUnit(int32_t s) { return IsPipeSurface(s) ? " Lbs/lnft/yr" : " Lbs/sqft/yr"; }
@@ -277,33 +281,34 @@ void CReport::WriteEconomicSection() {
             box.ReplaceTag("<PipeInstallationCost/>", N(units::PricePerLength.ToSI(msngPipeInsulationCost)) + " $/m");
             box.ReplaceTag("<BoardInstallationCost/>", N(units::PricePerArea.ToSI(msngBoardInsulationCost)) + " $/sqm");
         }
-        const float perMetre = PerMetreDivisor(s);
         for (int k = 1; k <= kMaxTemperatures; ++k) {
             const bool last = k == kMaxTemperatures;
             const auto unit = [last](const char* text) { return last ? std::string(text) : std::string(); };
             const float t = ColumnTemperature(*this, k);
-            const float heat = Result(k, 2, s);
+            const float heat = Result(k, rfHeatFlow, s);
             std::string cells[7];
             if (!mbIsSI) {
                 cells[0] = RightAligned(F(t, "0"), kCell) + unit(kDegreesF);
-                cells[1] = RightAligned(InchThicknessText(Result(k, 1, s)), kCell) + unit(" in");
+                cells[1] = RightAligned(InchThicknessText(Result(k, rfEconomicThickness, s)), kCell) + unit(" in");
                 cells[2] = RightAligned(F(heat, "#######0"), kCell) + unit(pipe ? " Btu/ft/hr" : " Btu/hr/ft^2");
-                cells[3] = RightAligned(F(Result(k, 3, s), "#######0"), kCell) + unit(kDegreesF);
+                cells[3] = RightAligned(F(Result(k, rfSurfaceTemp, s), "#######0"), kCell) + unit(kDegreesF);
             } else {
                 const float watts =
                     pipe ? BtuPerHourFootToWattsPerMeter(heat) : BtuPerHourSquareFootToWattsPerSquareMeter(heat);
                 cells[0] = RightAligned(F(FahrenheitToCelsius(t), "0"), kCell) + unit(kDegreesC);
-                cells[1] = RightAligned(F(InchesToMillimeters(Result(k, 1, s)), "#####0"), kCell) + unit(" mm");
+                cells[1] = RightAligned(F(InchesToMillimeters(Result(k, rfEconomicThickness, s)), "#####0"), kCell) +
+                           unit(" mm");
                 cells[2] = RightAligned(F(watts, "#######0"), kCell) + unit(pipe ? " W/m" : " W/m^2");
-                cells[3] = RightAligned(F(FahrenheitToCelsius(Result(k, 3, s)), "#######0"), kCell) + unit(kDegreesC);
+                cells[3] = RightAligned(F(FahrenheitToCelsius(Result(k, rfSurfaceTemp, s)), "#######0"), kCell) +
+                           unit(kDegreesC);
             }
-            cells[4] = RightAligned(F(Result(k, 4, s), "#####0.0"), kCell) + unit(" yr");
-            const float divisor = mbIsSI ? perMetre : 1.0f;
+            cells[4] = RightAligned(F(Result(k, rfPayback, s), "#####0.0"), kCell) + unit(" yr");
             const char* costUnit = mbIsSI ? (pipe ? " $/m/yr" : " $/m^2/yr") : (pipe ? " $/ft/yr" : " $/ft^2/yr");
-            cells[5] = RightAligned(F(checked::Div(Result(k, 5, s), divisor), "####0.00"), kCell) + unit(costUnit);
+            cells[5] =
+                RightAligned(F(ShownCost(s, mbIsSI, Result(k, rfAnnualCost, s)), "####0.00"), kCell) + unit(costUnit);
             // The savings cell keeps a blank before a value wider than the
             // cell, except in the last SI column.
-            const std::string savings = F(checked::Div(Result(k, 7, s), divisor), "####0.00");
+            const std::string savings = F(ShownCost(s, mbIsSI, Result(k, rfCostSaved, s)), "####0.00");
             const int pad = kCell - TextLength(savings);
             const int blanks = !mbIsSI ? (pad < 0 ? 1 : pad) : last ? pad : (pad < 1 ? 1 : pad);
             cells[6] = Blanks(blanks) + savings + unit(costUnit);
@@ -362,14 +367,13 @@ void CReport::WriteEconomicEngineerSection() {
                 box.ReplaceTag(kUnits[u].tag, RightAligned(kUnits[u].text[column], kEngineeringCells[u], 1));
 
             // In SI the heat flow is in W/m (W/sqm), as on the standard pages.
-            const float divisor = mbIsSI ? PerMetreDivisor(s) : 1.0f;
             const std::string table = EngineeringTable(*this, s, mbIsSI, [&](int32_t j) {
                 const float heat = std::fabs(HeatFlow(j, s));
                 const float temp = SurfaceTemp(j, s);
                 const float shownHeat = !mbIsSI ? heat
                                         : pipe  ? BtuPerHourFootToWattsPerMeter(heat)
                                                 : BtuPerHourSquareFootToWattsPerSquareMeter(heat);
-                return RightAligned(F(checked::Div(AnnualCost(j, s), divisor), "0.00"), kEngineeringCells[2], 1) +
+                return RightAligned(F(ShownCost(s, mbIsSI, AnnualCost(j, s)), "0.00"), kEngineeringCells[2], 1) +
                        RightAligned(F(Payback(j, s), "0.00"), kEngineeringCells[3], 1) +
                        RightAligned(F(shownHeat, "0"), kEngineeringCells[4], 1) +
                        RightAligned(F(mbIsSI ? FahrenheitToCelsius(temp) : temp, "0"), kEngineeringCells[5], 1);
@@ -377,14 +381,14 @@ void CReport::WriteEconomicEngineerSection() {
             box.ReplaceTagInText("<TableData/>", table + "\r");
 
             const int32_t row = EconomicRow(1, s);
-            const float thickness = Result(1, 1, s);
+            const float thickness = Result(1, rfEconomicThickness, s);
             std::string economic = LayerWords(row);
             if (mbIsSI) {
                 economic += F(InchesToMillimeters(thickness), "0") + " mm";
             } else {
                 economic += InchThicknessText(thickness) + " inches";
             }
-            const std::string saved = F(checked::Div(Result(1, 7, s), divisor), "0.00");
+            const std::string saved = F(ShownCost(s, mbIsSI, Result(1, rfCostSaved, s)), "0.00");
             box.ReplaceTag("<Savings/>",
                            saved + (mbIsSI ? (pipe ? " $/m/yr" : " $/sqm/yr") : (pipe ? " $/lnft/yr" : " $/sqft/yr")));
             box.ReplaceTag("<EconomicThickness/>", economic);
@@ -401,12 +405,13 @@ void CReport::WriteEnvironmentalSection() {
                 const float t = ColumnTemperature(*this, k);
                 box.ReplaceTag(Tag("<Temperature", k),
                                RightAligned(F(mbIsSI ? FahrenheitToCelsius(t) : t, "0"), kCell));
-                box.ReplaceTag(Tag("<Thickness", k), RightAligned(InchThicknessText(Result(k, 1, s)), kCell));
-                box.ReplaceTag(Tag("<HeatLoss", k), RightAligned(F(Result(k, 2, s), "#######0"), kCell));
-                box.ReplaceTag(Tag("<SurfaceTemp", k), RightAligned(F(Result(k, 3, s), "#######0"), kCell));
-                box.ReplaceTag(Tag("<Payback", k), RightAligned(F(Result(k, 4, s), "#####0.0"), kCell));
-                box.ReplaceTag(Tag("<AnnualCost", k), RightAligned(F(Result(k, 5, s), "####0.00"), kCell));
-                box.ReplaceTag(Tag("<TotalSavings", k), RightAligned(F(Result(k, 7, s), "####0.00"), kCell));
+                box.ReplaceTag(Tag("<Thickness", k),
+                               RightAligned(InchThicknessText(Result(k, rfEconomicThickness, s)), kCell));
+                box.ReplaceTag(Tag("<HeatLoss", k), RightAligned(F(Result(k, rfHeatFlow, s), "#######0"), kCell));
+                box.ReplaceTag(Tag("<SurfaceTemp", k), RightAligned(F(Result(k, rfSurfaceTemp, s), "#######0"), kCell));
+                box.ReplaceTag(Tag("<Payback", k), RightAligned(F(Result(k, rfPayback, s), "#####0.0"), kCell));
+                box.ReplaceTag(Tag("<AnnualCost", k), RightAligned(F(Result(k, rfAnnualCost, s), "####0.00"), kCell));
+                box.ReplaceTag(Tag("<TotalSavings", k), RightAligned(F(Result(k, rfCostSaved, s), "####0.00"), kCell));
             }
             std::string block;
             for (const auto& pollutant : Need(mFuel, "mFuel").Pollutants) {
@@ -434,8 +439,9 @@ void CReport::WriteEnvironmentalEngineerSection() {
             });
             box.ReplaceTagInText("<TableData/>", table + "\r");
             const int32_t row = EconomicRow(1, s);
-            box.ReplaceTag("<EconomicThickness/>", LayerWords(row) + InchThicknessText(Result(1, 1, s)));
-            box.ReplaceTag("<Savings/>", F(Result(1, 7, s), "0.00"));
+            box.ReplaceTag("<EconomicThickness/>",
+                           LayerWords(row) + InchThicknessText(Result(1, rfEconomicThickness, s)));
+            box.ReplaceTag("<Savings/>", F(Result(1, rfCostSaved, s), "0.00"));
             std::string block;
             for (const auto& pollutant : Need(mFuel, "mFuel").Pollutants)
                 block += Blanks(9) + "The reduction in " + pollutant->Name + " is " +

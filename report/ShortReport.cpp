@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/InsulationPageValue.h"
 #include "platform/RichText.h"
 #include "platform/Services.h"
 #include "report/ReportText.h"
@@ -12,9 +13,6 @@ namespace lagwell {
 namespace {
 
 constexpr int16_t kThicknessPageCode = 0;
-constexpr int32_t kPersonnelProtection = 0;
-constexpr int32_t kHeatFlowLimitation = 2;
-constexpr int32_t kHeatLossPerYear = 4;
 constexpr int32_t kHorizontalTube = 2;
 // The shipped template puts the layer tags two blanks into their lines.
 constexpr int kLayerTagColumn = 2;
@@ -105,13 +103,13 @@ bool BuildShortReport(platform::RichText& box, const std::string& templatePath, 
             box.ReplaceTag("<RelativeHumidity/>", v.RelativeHumidity);
             box.ReplaceTag("<DewPointLabel/>", "   Dew Point");
             box.ReplaceTag("<DewPoint/>", v.DewPoint);
-            const char* goal = v.CalculationTypePosition == kPersonnelProtection  ? "Personnel Protection Thickness"
-                               : v.CalculationTypePosition == kHeatFlowLimitation ? "Heat Flow Limitation Thickness"
-                                                                                  : "Condensation Control Thickness";
+            const char* goal = v.CalculationTypePosition == posPersonnelProtection  ? "Personnel Protection Thickness"
+                               : v.CalculationTypePosition == posHeatFlowLimitation ? "Heat Flow Limitation Thickness"
+                                                                                    : "Condensation Control Thickness";
             box.ReplaceTag("<CondensationControlThicknessLabel/>", goal);
             box.ReplaceTag("<CondensationControlThickness/>", v.CondensationControlThickness);
             box.ReplaceTag("<Efficiency/>", "");
-            box.ReplaceTag("<HoursPerYear/>", v.CalculationTypePosition == kHeatLossPerYear ? hours : "");
+            box.ReplaceTag("<HoursPerYear/>", v.CalculationTypePosition == posHeatLossPerYear ? hours : "");
         } else {
             box.ReplaceTag("<RelativeHumidityLabel/>", "        Fuel Name");
             box.ReplaceTag("<RelativeHumidity/>", v.FuelName);

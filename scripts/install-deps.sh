@@ -2,6 +2,7 @@
 # Installs the Debian packages Lagwell needs; does nothing when all are present.
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev libpugixml-dev xvfb imagemagick locales clang-14 libclang-rt-14-dev
+  clang-format-14  # the test command checks the formatting
   libreoffice-writer-nogui poppler-utils)  # the reports opened in a word processor, their PDF text read back
 missing=()
 for p in "${packages[@]}"; do

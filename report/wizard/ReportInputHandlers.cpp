@@ -18,6 +18,7 @@
 #include "model/modConversion.h"
 #include "platform/KeptValue.h"
 #include "platform/Services.h"
+#include "report/CReport.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/Placement.h"
+#include "report/wizard/WizardFields.h"
 
 namespace lagwell {
 
@@ -123,6 +124,12 @@ platform::Label* ReportWizard::Caption(QWidget* container, int index, const char
     return label;
 }
 
+platform::Label* ReportWizard::FieldCaption(QWidget* container, const char* name, int32_t left, int32_t top,
+                                            int32_t width) {
+    const wizard::Field& field = *wizard::FieldNamed(name);
+    return Caption(container, field.Label, field.Caption(false), left, top, width);
+}
+
 platform::TextBox* ReportWizard::Box(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width) {
     auto* box = new platform::TextBox(name, container);
     Place(box, left, top, width, kFieldHeight);
@@ -145,7 +152,7 @@ platform::Button* ReportWizard::Help(QWidget* container, int index, int32_t left
 int ReportWizard::BoxRows(QWidget* page, std::initializer_list<BoxRow> rows, const BoxColumns& columns) {
     int row = 0;
     for (const BoxRow& r : rows) {
-        Caption(page, r.Label, r.Caption, kLeft, RowTop(row), columns.CaptionWidth);
+        FieldCaption(page, r.Name, kLeft, RowTop(row), columns.CaptionWidth);
         *r.Box = Box(page, r.Name, columns.BoxLeft, RowTop(row), columns.BoxWidth);
         if (r.Help >= 0) Help(page, r.Help, columns.HelpLeft, RowTop(row));
         ++row;
@@ -171,22 +178,22 @@ void ReportWizard::BuildJobInformation(QWidget* page) {
     constexpr int32_t kBoxWidth = 3600;
     const int row = BoxRows(page,
                             {
-                                {100, "Job Name:", "txtJobName", &txtJobName},
-                                {101, "Project Name:", "txtReportName", &txtReportName},
-                                {102, "Project Number:", "txtProjectNumber", &txtProjectNumber},
-                                {103, "System:", "txtSystem", &txtSystem},
-                                {104, "Date:", "txtDate", &txtDate},
-                                {105, "Location:", "txtLocation", &txtLocation},
-                                {106, "Engineer:", "txtEngineer", &txtEngineer},
-                                {107, "Contact:", "txtContact", &txtContact},
-                                {108, "Phone Number:", "txtPhone", &txtPhone},
+                                {"txtJobName", &txtJobName},
+                                {"txtReportName", &txtReportName},
+                                {"txtProjectNumber", &txtProjectNumber},
+                                {"txtSystem", &txtSystem},
+                                {"txtDate", &txtDate},
+                                {"txtLocation", &txtLocation},
+                                {"txtEngineer", &txtEngineer},
+                                {"txtContact", &txtContact},
+                                {"txtPhone", &txtPhone},
                             },
                             {kCaptionWidth, kBoxLeft, kBoxWidth, 0});
     txtJobName->SetText("New Job");
     txtJobName->setToolTip(QStringLiteral("Name of the overall job."));
     txtReportName->setToolTip(QStringLiteral("Name of the specific project within the job."));
 
-    Caption(page, 109, "System Units:", kLeft, RowTop(row), kCaptionWidth);
+    FieldCaption(page, "cboReportUnits", kLeft, RowTop(row), kCaptionWidth);
     cboReportUnits = List(page, "cboReportUnits", kBoxLeft, RowTop(row), 2400);
     cboReportUnits->AddItem("ASTM C585");
     cboReportUnits->AddItem("US Elastomeric");
@@ -226,16 +233,16 @@ void ReportWizard::BuildFuelInformation(QWidget* page) {
     constexpr int32_t kBoxWidth = 1800;
     constexpr int32_t kHelpLeft = kBoxLeft + kBoxWidth + 60;
 
-    Caption(page, 110, "Fuel Type:", kLeft, RowTop(0), kCaptionWidth);
+    FieldCaption(page, "cboReportFuels", kLeft, RowTop(0), kCaptionWidth);
     cboReportFuels = List(page, "cboReportFuels", kBoxLeft, RowTop(0), 3000);
-    Caption(page, 26, "First Year Price:", kLeft, RowTop(1), kCaptionWidth);
+    FieldCaption(page, "txtReportFuelCost", kLeft, RowTop(1), kCaptionWidth);
     txtReportFuelCost = Box(page, "txtReportFuelCost", kBoxLeft, RowTop(1), kBoxWidth);
     Help(page, 0, kHelpLeft, RowTop(1));
-    Caption(page, 24, "Heating Value:", kLeft, RowTop(2), kCaptionWidth);
+    FieldCaption(page, "txtReportHeatingValue", kLeft, RowTop(2), kCaptionWidth);
     txtReportHeatingValue = Box(page, "txtReportHeatingValue", kBoxLeft, RowTop(2), kBoxWidth);
-    Caption(page, 111, "Efficiency (%):", kLeft, RowTop(3), kCaptionWidth);
+    FieldCaption(page, "txtReportEfficiency", kLeft, RowTop(3), kCaptionWidth);
     txtReportEfficiency = Box(page, "txtReportEfficiency", kBoxLeft, RowTop(3), kBoxWidth);
-    Caption(page, 112, "Annual Fuel Inflation Rate (%):", kLeft, RowTop(4), kCaptionWidth);
+    FieldCaption(page, "txtReportAnnualInflationRate", kLeft, RowTop(4), kCaptionWidth);
     txtReportAnnualInflationRate = Box(page, "txtReportAnnualInflationRate", kBoxLeft, RowTop(4), kBoxWidth);
     Help(page, 1, kHelpLeft, RowTop(4));
 }
@@ -247,22 +254,17 @@ void ReportWizard::BuildEconomicInformation(QWidget* page) {
     constexpr int32_t kHelpLeft = kBoxLeft + kBoxWidth + 60;
     BoxRows(page,
             {
-                {120, "Discount Rate (%):", "txtInterestRate", &txtInterestRate, 2},
-                {121, "Effective Income Tax Rate (%):", "txtTaxRate", &txtTaxRate, 3},
-                {122, "Physical Plant Depreciation Period (yrs.):", "txtPlantDepreciationPeriod",
-                 &txtPlantDepreciationPeriod, 4},
-                {123, "New Insulation Depreciation Period (yrs.):", "txtInsulationDepreciationPeriod",
-                 &txtInsulationDepreciationPeriod, 5},
-                {19, "Incremental Cost of Plant Capacity ($/MMBtu/hr):", "txtInvestmentRate", &txtInvestmentRate, 6},
-                {124, "Percent of New Insulation Cost for Annual Insulation Maintenance:",
-                 "txtInsulationMaintenancePercent", &txtInsulationMaintenancePercent, -1},
-                {125, "Percent of Annual Fuel Bill for Physical Plant Maintenance:", "txtFuelMaintenancePercent",
-                 &txtFuelMaintenancePercent, 7},
-                {126, "Annual Hours of Operation:", "txtAnnualOperation", &txtAnnualOperation, -1},
-                {34, "Average Annual Ambient Temperature (°F):", "txtAnnualAverageTemp", &txtAnnualAverageTemp, -1},
-                {33, "Average Annual Wind Speed (mph):", "txtAnnualAverageWindSpeed", &txtAnnualAverageWindSpeed, -1},
-                {127, "Reference Thickness for Payback Calculations:", "txtPaybackReferenceThickness",
-                 &txtPaybackReferenceThickness, 8},
+                {"txtInterestRate", &txtInterestRate, 2},
+                {"txtTaxRate", &txtTaxRate, 3},
+                {"txtPlantDepreciationPeriod", &txtPlantDepreciationPeriod, 4},
+                {"txtInsulationDepreciationPeriod", &txtInsulationDepreciationPeriod, 5},
+                {"txtInvestmentRate", &txtInvestmentRate, 6},
+                {"txtInsulationMaintenancePercent", &txtInsulationMaintenancePercent, -1},
+                {"txtFuelMaintenancePercent", &txtFuelMaintenancePercent, 7},
+                {"txtAnnualOperation", &txtAnnualOperation, -1},
+                {"txtAnnualAverageTemp", &txtAnnualAverageTemp, -1},
+                {"txtAnnualAverageWindSpeed", &txtAnnualAverageWindSpeed, -1},
+                {"txtPaybackReferenceThickness", &txtPaybackReferenceThickness, 8},
             },
             {kCaptionWidth, kBoxLeft, kBoxWidth, kHelpLeft});
 }
@@ -296,9 +298,9 @@ void ReportWizard::BuildReportingOptions(QWidget* page) {
 
     constexpr int32_t kCaptionWidth = 2400;
     constexpr int32_t kBoxLeft = 2700;
-    Caption(page, 36, "Starting Temperature:", kLeft, 3990, kCaptionWidth);
+    FieldCaption(page, "txtReportStartingTemperature", kLeft, 3990, kCaptionWidth);
     txtReportStartingTemperature = Box(page, "txtReportStartingTemperature", kBoxLeft, 3990, 1200);
-    Caption(page, 37, "Temperature Increment:", kLeft, 4380, kCaptionWidth);
+    FieldCaption(page, "txtReportTemperatureIncrement", kLeft, 4380, kCaptionWidth);
     txtReportTemperatureIncrement = Box(page, "txtReportTemperatureIncrement", kBoxLeft, 4380, 1200);
 }
 
@@ -310,17 +312,17 @@ void ReportWizard::BuildInsulationSystem(QWidget* page) {
     constexpr int32_t kListHelpLeft = kFieldLeft + kListWidth + 60;
     constexpr int32_t kBoxHelpLeft = kFieldLeft + kBoxWidth + 60;
 
-    Caption(page, 130, "Insulation Material for Job:", kLeft, RowTop(0), kCaptionWidth);
+    FieldCaption(page, "cboReportInsulationMaterials", kLeft, RowTop(0), kCaptionWidth);
     cboReportInsulationMaterials = List(page, "cboReportInsulationMaterials", kFieldLeft, RowTop(0), kListWidth);
-    Caption(page, 131, "External Jacket Material:", kLeft, RowTop(1), kCaptionWidth);
+    FieldCaption(page, "cboReportJacketMaterials", kLeft, RowTop(1), kCaptionWidth);
     cboReportJacketMaterials = List(page, "cboReportJacketMaterials", kFieldLeft, RowTop(1), kListWidth);
 
-    Caption(page, 132, "Installation Complexity:", kLeft, RowTop(2), kCaptionWidth);
+    FieldCaption(page, "cboReportInstallationComplexity", kLeft, RowTop(2), kCaptionWidth);
     cboReportInstallationComplexity = List(page, "cboReportInstallationComplexity", kFieldLeft, RowTop(2), kListWidth);
-    Caption(page, 133, "Regional Productivity Factor:", kLeft, RowTop(3), kCaptionWidth);
+    FieldCaption(page, "cboReportRegionalProductivity", kLeft, RowTop(3), kCaptionWidth);
     cboReportRegionalProductivity = List(page, "cboReportRegionalProductivity", kFieldLeft, RowTop(3), kListWidth);
     Help(page, 12, kListHelpLeft, RowTop(3));
-    Caption(page, 134, "Labor Rate, $/hr. including overhead:", kLeft, RowTop(4), kCaptionWidth);
+    FieldCaption(page, "txtReportLaborRate", kLeft, RowTop(4), kCaptionWidth);
     txtReportLaborRate = Box(page, "txtReportLaborRate", kFieldLeft, RowTop(4), kBoxWidth);
     Help(page, 11, kBoxHelpLeft, RowTop(4));
 
@@ -329,14 +331,12 @@ void ReportWizard::BuildInsulationSystem(QWidget* page) {
     constexpr int32_t kBoardTop = kPipeTop + 600;
     constexpr int32_t kTallCaption = 510;
     constexpr int32_t kBoxOffset = (kTallCaption - kFieldHeight) / 2;
-    Caption(page, 35, "Material Price, $/ft for 2 x 2 pipe insulation, including jacket:", kLeft, kPipeTop,
-            kCaptionWidth)
+    FieldCaption(page, "txtReportPipeInsulationPrice", kLeft, kPipeTop, kCaptionWidth)
         ->resize(TwipsToPixels(kCaptionWidth), TwipsToPixels(kTallCaption));
     txtReportPipeInsulationPrice =
         Box(page, "txtReportPipeInsulationPrice", kFieldLeft, kPipeTop + kBoxOffset, kBoxWidth);
     Help(page, 9, kBoxHelpLeft, kPipeTop + kBoxOffset);
-    Caption(page, 41, "Material Price, $/sqft for 2 inch thick board or block, including jacket:", kLeft, kBoardTop,
-            kCaptionWidth)
+    FieldCaption(page, "txtReportBoardInsulationPrice", kLeft, kBoardTop, kCaptionWidth)
         ->resize(TwipsToPixels(kCaptionWidth), TwipsToPixels(kTallCaption));
     txtReportBoardInsulationPrice =
         Box(page, "txtReportBoardInsulationPrice", kFieldLeft, kBoardTop + kBoxOffset, kBoxWidth);
@@ -345,11 +345,11 @@ void ReportWizard::BuildInsulationSystem(QWidget* page) {
     // Shown only for a retrofit; last, so that a new job's page has no gap.
     constexpr int32_t kExistingTop = kBoardTop + 600;
     platform::Label* existingCaption =
-        Caption(page, 58, "Existing Insulation Material:", kLeft, kExistingTop, kCaptionWidth);
+        FieldCaption(page, "cboReportExistingInsulationMaterials", kLeft, kExistingTop, kCaptionWidth);
     cboReportExistingInsulationMaterials =
         List(page, "cboReportExistingInsulationMaterials", kFieldLeft, kExistingTop, kListWidth);
     platform::Label* thicknessCaption =
-        Caption(page, 59, "Thickness (in):", kLeft, kExistingTop + kRowPitch, kCaptionWidth);
+        FieldCaption(page, "txtReportExistingInsulationThickness", kLeft, kExistingTop + kRowPitch, kCaptionWidth);
     txtReportExistingInsulationThickness =
         Box(page, "txtReportExistingInsulationThickness", kFieldLeft, kExistingTop + kRowPitch, kBoxWidth);
     existingCaption->SetVisible(false);
@@ -400,15 +400,12 @@ void ReportWizard::BuildChillerInformation(QWidget* page) {
     constexpr int32_t kBoxWidth = 1200;
     BoxRows(page,
             {
-                {150, "Water Operated Condensor Factor:", "txtChillerCondensorFactor", &txtChillerCondensorFactor},
-                {151, "Coefficient of Performance:", "txtChillerCoefficientOfPerformance",
-                 &txtChillerCoefficientOfPerformance},
-                {54, "Wet Bulb Design Temperature (F):", "txtChillerWetBulbTemperature", &txtChillerWetBulbTemperature},
-                {152, "Design Relative Humidity (%):", "txtChillerRelativeHumidity", &txtChillerRelativeHumidity},
-                {56, "Cost of Chiller Make-Up Water ($/1000 gallons):", "txtChillerMakeUpWaterCost",
-                 &txtChillerMakeUpWaterCost},
-                {153, "Annual Inflation Rate of Make-Up Water (%):", "txtChillerMakeUpWaterInflationRate",
-                 &txtChillerMakeUpWaterInflationRate},
+                {"txtChillerCondensorFactor", &txtChillerCondensorFactor},
+                {"txtChillerCoefficientOfPerformance", &txtChillerCoefficientOfPerformance},
+                {"txtChillerWetBulbTemperature", &txtChillerWetBulbTemperature},
+                {"txtChillerRelativeHumidity", &txtChillerRelativeHumidity},
+                {"txtChillerMakeUpWaterCost", &txtChillerMakeUpWaterCost},
+                {"txtChillerMakeUpWaterInflationRate", &txtChillerMakeUpWaterInflationRate},
             },
             {kCaptionWidth, kBoxLeft, kBoxWidth, 0});
 }

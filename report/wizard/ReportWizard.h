@@ -17,6 +17,7 @@
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/TextBox.h"
+#include "report/CReport.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportInputHandlers.h"
 #include "report/wizard/ReportWizardButtons.h"
@@ -232,9 +233,8 @@ private:
 
     // A page's column of captioned boxes, one row each from the first row
     // down, with an optional help button beside the box.
+    // The caption is the field's (report/wizard/WizardFields).
     struct BoxRow {
-        int Label;  // the caption's Label4 element
-        const char* Caption;
         const char* Name;
         platform::TextBox** Box;
         int Help = -1;  // the cmdContextHelp element; -1: none
@@ -249,6 +249,8 @@ private:
     int BoxRows(QWidget* page, std::initializer_list<BoxRow> rows, const BoxColumns& columns);
 
     platform::Label* Caption(QWidget* container, int index, const char* text, int32_t left, int32_t top, int32_t width);
+    // The caption of the field whose control has the name, in English.
+    platform::Label* FieldCaption(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width);
     platform::TextBox* Box(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width);
     platform::ComboBox* List(QWidget* container, const char* name, int32_t left, int32_t top, int32_t width);
     platform::Button* Help(QWidget* container, int index, int32_t left, int32_t top);

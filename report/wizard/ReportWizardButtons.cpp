@@ -17,6 +17,7 @@
 #include "model/Quantities.h"
 #include "model/modConversion.h"
 #include "platform/Services.h"
+#include "report/CReport.h"
 #include "report/wizard/ReportInputHandlers.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"

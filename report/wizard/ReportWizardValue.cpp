@@ -218,16 +218,17 @@ void ReportWizard::ConvertUnitValues(bool si, bool write, bool keptOnly) {
             converter = [&q, si](const std::string& text) {
                 double value = 0.0;
                 if (!TryParseNumber(text, value)) return q.Text(si, 0.0);
-                return q.Text(si, q.Into(si, checked::Single(value)));
+                return q.Text(si, q.Switched(si, checked::Single(value)));
             };
             break;
         case wizard::Switch::Strict:
-            converter = units::PlainSingle([&q, si, fuel](float value) { return q.Text(si, q.Into(si, value, fuel)); });
+            converter =
+                units::PlainSingle([&q, si, fuel](float value) { return q.Text(si, q.Switched(si, value, fuel)); });
             break;
         case wizard::Switch::StrictDouble:
             converter = [&q, si](const std::string& text) {
                 const std::optional<double> value = units::PlainNumber(text);
-                return value ? q.Text(si, q.Into(si, *value)) : text;
+                return value ? q.Text(si, q.Switched(si, *value)) : text;
             };
             break;
         }

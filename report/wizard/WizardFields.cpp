@@ -96,14 +96,15 @@ const std::array kFields = {
     Option("optPrint", job::PrintReport, "Print Report", &W::optPrint, &W::optSave, &V::PrintReport),
     Text("txtPath", job::Path, -1, nullptr, "Path", &W::txtPath, &V::Path),
 
-    // Fuel Information. The two fuel values' captions name the fuel's units.
+    // Fuel Information. The two fuel values' captions name the fuel's units
+    // once a fuel is chosen.
     List("cboReportFuels", job::ReportFuel, 110, "Fuel Type:", "Fuel Type", &W::cboReportFuels, &V::ReportFuel),
     // The heating value before the price: the switch names the first box it
     // cannot convert.
-    Number("txtReportHeatingValue", job::ReportHeatingValue, 24, nullptr, nullptr, "Heating Value",
+    Number("txtReportHeatingValue", job::ReportHeatingValue, 24, "Heating Value:", nullptr, "Heating Value",
            units::FuelHeatingValue, Leave, Switch::Strict, &W::txtReportHeatingValue, &V::ReportHeatingValue),
-    Number("txtReportFuelCost", job::ReportFuelCost, 26, nullptr, nullptr, "First Year Cost", units::FuelPrice, Leave,
-           Switch::Strict, &W::txtReportFuelCost, &V::ReportFuelCost),
+    Number("txtReportFuelCost", job::ReportFuelCost, 26, "First Year Price:", nullptr, "First Year Cost",
+           units::FuelPrice, Leave, Switch::Strict, &W::txtReportFuelCost, &V::ReportFuelCost),
     Plain("txtReportEfficiency", job::ReportEfficiency, 111, "Efficiency (%):", "Efficiency", &W::txtReportEfficiency,
           &V::ReportEfficiency),
     Plain("txtReportAnnualInflationRate", job::ReportAnnualInflationRate, 112, "Annual Fuel Inflation Rate (%):",

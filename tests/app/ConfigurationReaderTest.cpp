@@ -109,9 +109,6 @@ TEST(ConfigurationReader, ReadsTheMinimalExampleFile) {
     EXPECT_EQ(app.HeaderText(0, 0, 0), "Thickness for a process line");
     EXPECT_EQ(app.HeaderText(5, 0), "Calculation results");
     EXPECT_EQ(app.HeaderText(1, 0), "");
-
-    EXPECT_EQ(app.Report->mcolPipes, app.Pipes);
-    EXPECT_EQ(app.Report->mcolSurfaceGeometries, app.SurfaceGeometries);
 }
 
 TEST(ConfigurationReader, MapsEveryAttributeOfEverySection) {
@@ -344,10 +341,6 @@ TEST(ConfigurationReader, BrokenFilesShowTheMessageAndKeepWhatWasRead) {
         if (c.insulations > 0) {
             EXPECT_EQ(app.Insulations->Item(1)->Name, "First");
         }
-        // Bound anyway: a later report must not meet an unset collection.
-        EXPECT_EQ(app.Report->mcolPipes, app.Pipes);
-        EXPECT_EQ(app.Report->mcolSurfaceGeometries, app.SurfaceGeometries);
-
         // The user's entries of the file are not lost by writing back a
         // partial library.
         l.app->Insulations->Clear();
@@ -361,7 +354,6 @@ TEST(ConfigurationReader, MissingFileShowsTheMessage) {
     CApplication app;
     EXPECT_EQ(app.LoadConfigurationFile(folder / "TarvoConfig.xml"), kMessage);
     EXPECT_EQ(app.Insulations->Count(), 0);
-    EXPECT_EQ(app.Report->mcolPipes, app.Pipes);
     app.SaveConfigurationFile(folder / "TarvoConfig.xml");
     EXPECT_FALSE(std::filesystem::exists(folder / "TarvoConfig.xml"));
 }
@@ -374,40 +366,6 @@ TEST(ConfigurationReader, DeclarationAndCommentBeforeTheRootAreSkipped) {
     ASSERT_EQ(app.Insulations->Count(), 2);
     EXPECT_EQ(app.Insulations->Item(2)->Name, "My Board");
     EXPECT_EQ(app.SurfaceGeometries->Count(), 1);
-}
-
-TEST(ConfigurationReader, CollectionsExistBeforeTheLoadAndAreFilledInPlace) {
-    TempFolder folder;
-    CApplication app;
-    const auto pipes = app.Pipes;
-    EXPECT_EQ(pipes->Count(), 0);
-    const auto report = app.Report;
-    const auto calculator = app.HeatLossCalculator;
-    WriteFile(folder / "c.xml", Wrap("<PipeSizes><Item ID='1'/><Item ID='2'/></PipeSizes>"));
-    ASSERT_EQ(app.LoadConfigurationFile(folder / "c.xml"), "");
-    EXPECT_EQ(pipes->Count(), 2);
-    EXPECT_EQ(app.Pipes, pipes);
-    EXPECT_EQ(app.Report, report);
-    EXPECT_EQ(app.HeatLossCalculator, calculator);
-    EXPECT_EQ(report->mcolPipes, pipes);
-}
-
-TEST(ConfigurationReader, ReportStartsWithItsDefaults) {
-    CApplication app;
-    const CReport& r = *app.Report;
-    EXPECT_TRUE(r.mbSaveReport);
-    EXPECT_TRUE(r.mbIsHotSurface);
-    EXPECT_TRUE(r.mbIsNew);
-    EXPECT_FALSE(r.mbIsEnvironmentalReport);
-    EXPECT_FALSE(r.mbIsSI);
-    EXPECT_EQ(r.msngFuelPrice, 0.0f);
-    EXPECT_EQ(r.mlCurrectCostDataSurface, 0);
-    EXPECT_EQ(r.msPath, "");
-    EXPECT_FALSE(r.mFuel);
-    EXPECT_FALSE(r.mcolPipes);
-    EXPECT_EQ(r.mParent, nullptr);
-    ASSERT_TRUE(r.CostData);
-    EXPECT_EQ(r.CostData->GetCostData(1, 1)->Cost, 0.0f);
 }
 
 }  // namespace

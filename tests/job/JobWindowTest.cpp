@@ -24,6 +24,7 @@
 #include "platform/ComboBox.h"
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
+#include "report/CReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/input/InsulationThicknessPage.h"

@@ -221,8 +221,8 @@ TEST(FormatNumber, Scientific) {
         {1, "1.00E+00"},
         {0, "0.00E+00"},
         {-0.000123456, "-1.23E-04"},
-        {9995, "1.00E+04"},  // the exact half carries into the
-                             // exponent
+        // The exact half carries into the exponent.
+        {9995, "1.00E+04"},
         {1.5e100, "1.50E+100"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, "scientific"), c.text) << c.value;

@@ -72,6 +72,19 @@ TEST(QuantitiesTest, PlainNumbersAndPatterns) {
     EXPECT_FLOAT_EQ(WaterPrice.ToSI(1e39), 0.0f);
 }
 
+// The switch divides a shown price by the single-precision factor of the
+// other way; a stored value is multiplied by the exact one. At the exact
+// half 1.5 x 1055.87 = 1583.805 the two fall on either side.
+TEST(QuantitiesTest, TheSwitchConvertsShownPricesItsOwnWay) {
+    EXPECT_EQ(CapacityPrice.Text(false, CapacityPrice.Switched(false, 1.5f)), "1583.80");
+    EXPECT_EQ(CapacityPrice.Text(false, CapacityPrice.English(true, 1.5)), "1583.81");
+    EXPECT_DOUBLE_EQ(PricePerLength.Switched(true, 10.0), 10.0 / static_cast<double>(0.3048f));
+    EXPECT_DOUBLE_EQ(PricePerArea.Switched(false, 10.0),
+                     10.0 / static_cast<double>(static_cast<float>(1.0 / (0.3048 * 0.3048))));
+    // Quantities without a pair of their own switch as they convert.
+    EXPECT_DOUBLE_EQ(Temperature.Switched(true, 212.0), 100.0);
+}
+
 TEST(UnitTextsTest, LenientAndStrictTexts) {
     const Converter toSI = Through(Temperature, true);
     EXPECT_EQ(toSI("212"), "100.0");

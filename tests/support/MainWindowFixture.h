@@ -19,6 +19,7 @@
 
 #include "app/CApplication.h"
 #include "platform/FakeServices.h"
+#include "report/CReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/shell/Settings.h"

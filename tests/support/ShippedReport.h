@@ -9,6 +9,7 @@
 namespace lagwell {
 
 inline void SetUpShippedReport(CApplication& app) {
+    if (!app.Report) AttachReport(app);
     CReport& r = *app.Report;
     r.mParent = &app;
     r.mFuel = app.Fuels->Item(1);

@@ -19,16 +19,6 @@ namespace lagwell {
 
 namespace {
 
-enum CalculationTypePosition : int {
-    posPersonnelProtection = 0,
-    posCondensationControl = 1,
-    posHeatFlowLimitation = 2,
-    posInterfaceTemperatures = 3,
-    posHeatLossPerYear = 4,
-    posHeatLossPerHour = 5,
-    posInsulationThicknessTable = 6,
-};
-
 // Geometry list positions, with the library's geometries in ID order.
 constexpr int kLastPipeOrTube = 3;
 constexpr int kHorizontalDuct = 7;

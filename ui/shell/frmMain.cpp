@@ -15,6 +15,7 @@
 #include "model/LayerRows.h"
 #include "platform/ComboBox.h"
 #include "platform/Services.h"
+#include "report/CReport.h"
 #include "report/frmViewReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "ui/input/InsulationThicknessPage.h"
@@ -352,14 +353,14 @@ void frmMain::CreatePages() {
     cmdShowReport->OnClick = [this] { mResultsPage->mCalculation.cmdShowReport_Click(); };
     mUserInformationPage->cmdSave->OnClick = [this] { mnuEditSaveAsDefault_Click(); };
 
-    fraData[0] = mInputPage;
-    fraData[500] = mResultsPage;
+    fraData[InputPageNumber] = mInputPage;
+    fraData[ResultsPageNumber] = mResultsPage;
     for (int16_t p = ReportWizard::kFirstPage; p <= ReportWizard::kLastPage; ++p) fraData[p] = mReportWizard->Page(p);
-    fraData[30] = mUserInformationPage;
-    fraData[31] = mInsulationMaterialPage;
-    fraData[32] = mFuelTypesPage;
-    fraData[33] = mJacketMaterialsPage;
-    fraData[34] = mBaseMetalsPage;
+    fraData[UserInformationPageNumber] = mUserInformationPage;
+    fraData[InsulationMaterialPageNumber] = mInsulationMaterialPage;
+    fraData[FuelTypesPageNumber] = mFuelTypesPage;
+    fraData[JacketMaterialsPageNumber] = mJacketMaterialsPage;
+    fraData[BaseMetalsPageNumber] = mBaseMetalsPage;
     for (auto& [number, page] : fraData) {
         page->move(platform::TwipsToPixels(90), platform::TwipsToPixels(90));
         page->hide();
@@ -375,7 +376,10 @@ void frmMain::Load() {
 }
 
 const std::shared_ptr<CApplication>& frmMain::mcApplication() {
-    if (!mApplication) mApplication = std::make_shared<CApplication>();
+    if (!mApplication) {
+        mApplication = std::make_shared<CApplication>();
+        AttachReport(*mApplication);
+    }
     return mApplication;
 }
 
@@ -403,11 +407,12 @@ void frmMain::Form_Load() {
 
         for (int16_t c = 0; c < kCategories; ++c) fraMenu[c]->SetBackColor(kCategoryDesign[c].PanelColor);
         const QColor energy = fraMenu[0]->BackColor();
-        shell::SetBackColor(fraData.at(0), energy);
-        shell::SetBackColor(fraData.at(500), energy);
+        shell::SetBackColor(fraData.at(InputPageNumber), energy);
+        shell::SetBackColor(fraData.at(ResultsPageNumber), energy);
         for (int16_t p = ReportWizard::kFirstPage; p <= ReportWizard::kLastPage; ++p)
             shell::SetBackColor(fraData.at(p), fraMenu[2]->BackColor());
-        for (int16_t p = 30; p <= 34; ++p) shell::SetBackColor(fraData.at(p), fraMenu[3]->BackColor());
+        for (int16_t p = FirstLibraryPage; p <= LastLibraryPage; ++p)
+            shell::SetBackColor(fraData.at(p), fraMenu[3]->BackColor());
 
         mlCurrentCategory = -1;
 

@@ -44,6 +44,21 @@ class BaseMetalsPage;
 class LibraryEditor;
 class UnitSwitch;
 
+// The numbers of the page frames fraData(n) of the main panel; the report
+// wizard's are its WizardPageNumber.
+enum MainPageNumber : int16_t {
+    InputPageNumber = 0,
+    UserInformationPageNumber = 30,
+    InsulationMaterialPageNumber = 31,
+    FuelTypesPageNumber = 32,
+    JacketMaterialsPageNumber = 33,
+    BaseMetalsPageNumber = 34,
+    ResultsPageNumber = 500,
+    FirstLibraryPage = UserInformationPageNumber,
+    FirstLibraryGridPage = InsulationMaterialPageNumber,
+    LastLibraryPage = BaseMetalsPageNumber,
+};
+
 // What the window takes from outside; tests give their own.
 struct ShellEnvironment {
     // The folder of the files beside the program; the executable's folder

@@ -19,6 +19,7 @@
 #include "model/NumberText.h"
 #include "platform/PlatformError.h"
 #include "platform/Services.h"
+#include "report/CReport.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"
@@ -36,7 +37,6 @@ constexpr const char* kJobFilter = "Lagwell File (*.lgw) | *.lgw";
 constexpr const char* kJobExtension = ".lgw";
 constexpr const char* kNewJobName = "NewJob.lgw";
 constexpr const char* kJacketType = kJacketMaterialType;
-constexpr int kGeometryOfTable = 6;  // "Insulation Thickness Table"
 constexpr const char* kNotSavedMessage = "The job was not saved.  ";
 
 // The input page's boxes by element; the wizard's and the user information
@@ -258,7 +258,7 @@ void frmMain::ApplyJob(const job::Job& job) {
     text(job::ItemDescription);
 
     const bool tableFirst = job.Has(job::InsulationThicknessCalculationType) &&
-                            position(job::InsulationThicknessCalculationType) == kGeometryOfTable;
+                            position(job::InsulationThicknessCalculationType) == posInsulationThicknessTable;
     if (tableFirst) geometry();
     if (job.Has(job::InsulationThicknessCalculationType))
         p.cboInsulationThicknessCalculationType->SetListIndex(position(job::InsulationThicknessCalculationType));
@@ -298,23 +298,23 @@ void frmMain::ApplyLayers(const job::Job& job) {
     InsulationThicknessPage& p = *mInputPage;
     platform::Grid& grid = *p.flxInsulationLayers;
 
-    const int rows = static_cast<int>(job.Layers.size()) + 3;
-    while (grid.Rows() > rows) grid.RemoveItem(2);
-    while (grid.Rows() < rows) grid.AddItem("", grid.Rows() - 1);
-    grid.SetTextMatrix(1, 1, kBaseMetalType);
+    const int rows = LayerGridRows(static_cast<int>(job.Layers.size()));
+    while (grid.Rows() > rows) grid.RemoveItem(lgrFirstLayer);
+    while (grid.Rows() < rows) grid.AddItem("", JacketRow(grid.Rows()));
+    grid.SetTextMatrix(lgrBaseMetal, lgcType, kBaseMetalType);
     for (size_t i = 0; i < job.Layers.size(); ++i) {
         const job::Layer& layer = job.Layers[i];
-        const int r = static_cast<int>(i) + 2;
+        const int r = lgrFirstLayer + static_cast<int>(i);
         const auto insulation =
             FirstOf(*app.Insulations, [&](const CInsulation& entry) { return entry.ID == layer.InsulationId; });
-        grid.SetTextMatrix(r, 0, std::to_string(r - 1));
-        grid.SetTextMatrix(r, 1, kInsulationType);
+        grid.SetTextMatrix(r, lgcNumber, std::to_string(i + 1));
+        grid.SetTextMatrix(r, lgcType, kInsulationType);
         p.mLayerGrid.SetMaterial(r, insulation ? insulation->Name : std::string(),
                                  insulation ? std::optional<int32_t>(insulation->ID) : std::nullopt);
-        grid.SetTextMatrix(r, 3, layer.Locked);
-        grid.SetTextMatrix(r, 4, layer.Thickness);
+        grid.SetTextMatrix(r, lgcLock, layer.Locked);
+        grid.SetTextMatrix(r, lgcThickness, layer.Thickness);
     }
-    grid.SetTextMatrix(rows - 1, 1, kJacketType);
+    grid.SetTextMatrix(JacketRow(rows), lgcType, kJacketType);
 
     // The lists follow the grid; the loading flag keeps their handlers from
     // writing into the grid's current cell.
@@ -324,14 +324,14 @@ void frmMain::ApplyLayers(const job::Job& job) {
         if (job.BaseMetalId) {
             const int32_t id = *job.BaseMetalId;
             if (auto metal = FirstOf(*app.BaseMetals, [id](const CBaseMetal& m) { return m.ID == id; })) {
-                p.mLayerGrid.SetMaterial(1, metal->Name, id);
+                p.mLayerGrid.SetMaterial(lgrBaseMetal, metal->Name, id);
                 SelectById(*p.cboBaseMetals, *app.BaseMetals, id);
             }
         }
         if (job.JacketId) {
             const int32_t id = *job.JacketId;
             if (auto jacket = FirstOf(*app.JacketMaterials, [id](const CJacketMaterial& j) { return j.ID == id; })) {
-                p.mLayerGrid.SetMaterial(rows - 1, JacketText(*jacket), id);
+                p.mLayerGrid.SetMaterial(JacketRow(rows), JacketText(*jacket), id);
                 SelectById(*p.cboJacketMaterials, *app.JacketMaterials, id);
             }
         }
@@ -342,10 +342,10 @@ void frmMain::ApplyLayers(const job::Job& job) {
     mbLoading = loading;
 
     // Once start-up has made the drop-down buttons, every data row has one.
-    if (p.picDropDown.Exists(1)) {
+    if (p.picDropDown.Exists(lgrBaseMetal)) {
         for (int i = p.picDropDown.UBound(); i >= rows; --i)
             if (p.picDropDown.Exists(i)) p.picDropDown.Unload(i);
-        for (int i = 1; i < rows; ++i)
+        for (int i = lgrBaseMetal; i < rows; ++i)
             if (!p.picDropDown.Exists(i)) p.mLayerGrid.LoadDropDownButton(i);
         p.mLayerGrid.ShowDropDowns();
     }

@@ -10,6 +10,7 @@
 
 #include "app/CApplication.h"
 #include "platform/PlatformError.h"
+#include "report/wizard/ReportWizard.h"
 #include "ui/input/InsulationThicknessPage.h"
 #include "ui/shell/Placement.h"
 #include "ui/shell/frmMain.h"
@@ -96,7 +97,7 @@ void frmMain::UpdateCategory(int16_t Index) {
             Image1->ClearPicture();
         }
         const QColor pages = fraMenu[Index == 1 ? 1 : 0]->BackColor();
-        for (int16_t p : {0, 500}) shell::SetBackColor(fraData.at(p), pages);
+        for (int16_t p : {InputPageNumber, ResultsPageNumber}) shell::SetBackColor(fraData.at(p), pages);
         picLeft->SetBackColor(fraMenu[Index]->BackColor());
         picMain->SetBackColor(fraMenu[Index]->BackColor());
         fraMenu[Index]->SetVisible(true);
@@ -142,10 +143,10 @@ void frmMain::ShowPageOfCode() {
     case 1:
     case 2:
     case 10:
-        page = 0;
+        page = InputPageNumber;
         break;
     case 20:
-        page = 11;
+        page = JobInformationPage;
         break;
     default:
         break;
@@ -153,7 +154,7 @@ void frmMain::ShowPageOfCode() {
     auto it = fraData.find(page);
     if (it == fraData.end()) return;
     it->second->setVisible(true);
-    if (page == 0) cmdBack[6]->SetEnabled(false);
+    if (page == InputPageNumber) cmdBack[6]->SetEnabled(false);
 }
 
 void frmMain::ShowPage(int16_t page) {

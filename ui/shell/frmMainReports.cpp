@@ -209,7 +209,7 @@ void frmMain::CreateThicknessTable() {
     platform::ComboBox& sizes = *input.cboPipeSize;
 
     std::vector<QWidget*> locked{cmdShowReport};
-    for (int16_t p = 31; p <= 34; ++p)
+    for (int16_t p = FirstLibraryGridPage; p <= LastLibraryPage; ++p)
         if (fraData.count(p)) locked.push_back(fraData.at(p));
     TableRunGuard guard(locked, {mnuFileCalculate, mnuFileExportReport, mnuFilePrintReport});
     QPointer<TableProgress> progress;

@@ -21,6 +21,7 @@
 #include "platform/Grid.h"
 #include "platform/RichText.h"
 #include "platform/TextBox.h"
+#include "report/CReport.h"
 #include "report/ReportText.h"
 #include "report/ShortReport.h"
 #include "report/ThicknessTable.h"

@@ -63,6 +63,7 @@ protected:
             if (entry.path().extension() == ".rtf")
                 fs::copy_file(entry.path(), fs::path(Folder()) / entry.path().filename());
         mApp = std::make_unique<CApplication>();
+        AttachReport(*mApp);
         const std::string failure = mApp->LoadConfigurationFile(LAGWELL_SOURCE_DIR "/data/TarvoConfig.xml");
         if (!failure.empty()) throw std::runtime_error(failure);
         CReport& r = Report();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CApplication.h"
+#include "report/CReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "tests/support/MainWindowFixture.h"
 

@@ -11,6 +11,7 @@
 #include "app/CApplication.h"
 #include "model/NumberText.h"
 #include "model/modConversion.h"
+#include "report/CReport.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"

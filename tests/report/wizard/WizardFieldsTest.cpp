@@ -20,6 +20,7 @@
 #include "app/CApplication.h"
 #include "job/JobFile.h"
 #include "model/NumberText.h"
+#include "report/CReport.h"
 #include "report/ReportInputs.h"
 #include "report/wizard/ReportWizard.h"
 #include "report/wizard/WizardFields.h"
@@ -269,7 +270,7 @@ TEST_F(ReportFieldsTest, OneRowForEachFieldOfTheJob) {
         EXPECT_EQ(f.Kind == wizard::FieldKind::Option, f.Flag != nullptr);
         EXPECT_EQ(f.Kind == wizard::FieldKind::List, f.Choice != nullptr);
         // The fuel values' captions come with the fuel.
-        if (f.Label >= 0 && f.EnglishCaption) EXPECT_EQ(Wizard().Label4[f.Label]->Caption(), f.EnglishCaption);
+        if (f.Label >= 0 && !f.FuelValue()) EXPECT_EQ(Wizard().Label4[f.Label]->Caption(), f.EnglishCaption);
     }
     for (int e = job::UserName; e < job::kElementCount; ++e) {
         const bool inputPage = e >= job::ItemDescription && e <= job::ConversionEfficiency;

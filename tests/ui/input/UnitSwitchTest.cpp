@@ -10,6 +10,7 @@
 #include "model/NumberText.h"
 #include "model/Psychrometrics.h"
 #include "model/modConversion.h"
+#include "report/CReport.h"
 #include "report/wizard/ReportWizard.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/input/InsulationThicknessPage.h"
