@@ -71,6 +71,8 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
     mSurfaces = Surfaces;
     mProgress = &Progress;
     mbSectionFailed = false;
+    // Templates are read afresh by every report.
+    mTemplates.clear();
     bool done = false;
     try {
         mFullReportBox->SetText("");

@@ -56,8 +56,8 @@ const T& Need(const std::shared_ptr<T>& object, const char* what) {
 
 std::string TemplatePath(const CReport& report, const char* name) { return report.msProgramFolder + "/" + name; }
 
-void LoadTemplate(platform::RichText& box, const CReport& r, const char* name) {
-    box.LoadFile(TemplatePath(r, name));
+void LoadTemplate(platform::RichText& box, CReport& r, const char* name) {
+    box.SetContent(r.Template(name));
     FillHeaderLines(box, r.msCompanyName, r.msAddress, r.msCityStateZip, r.msPhoneNumber);
 }
 
@@ -175,6 +175,19 @@ float PollutantReduction(float heatFlowReduction, float operatingHours, float ef
     reduction = checked::Div(reduction, 1000000.0);
     reduction = checked::Div(reduction, efficiencyPercent / 100.0);
     return checked::Single(static_cast<double>(reduction) * poundsPerMillionBtu);
+}
+
+const platform::RichText& CReport::Template(const std::string& name) {
+    auto [at, added] = mTemplates.try_emplace(name);
+    if (added) {
+        try {
+            at->second.LoadFile(TemplatePath(*this, name.c_str()));
+        } catch (...) {
+            mTemplates.erase(at);
+            throw;
+        }
+    }
+    return at->second;
 }
 
 void CReport::WriteCoverSection() {
