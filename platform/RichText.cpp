@@ -33,6 +33,8 @@ void RichText::LoadFile(const std::string& path) {
 
 std::string RichText::FileBytes() const { return EncodeRtfBytes(mSource).toStdString(); }
 
+void RichText::SetContent(const RichText& from) { SetSource(from.mSource, from.mPlainSource); }
+
 void RichText::SetTextRTF(const std::string& rtf) {
     const QString source = QString::fromStdString(rtf);
     const bool rich = LooksLikeRtf(source);
@@ -66,26 +68,22 @@ void RichText::AppendText(const std::string& text) {
 std::string RichText::Escaped(const std::string& text) { return RtfEscape(QString::fromStdString(text)).toStdString(); }
 
 void RichText::ReplaceTag(const std::string& tag, const std::string& value) {
-    ReplaceTagRaw(tag, RtfEscape(QString::fromStdString(value)).toStdString());
+    Replace(QString::fromStdString(tag), [&value] { return RtfEscape(QString::fromStdString(value)); });
 }
 
 void RichText::ReplaceTagRaw(const std::string& tag, const std::string& fragment) {
-    const QString key = QString::fromStdString(tag);
+    Replace(QString::fromStdString(tag), [&fragment] { return QString::fromStdString(fragment); });
+}
+
+void RichText::Replace(const QString& key, const std::function<QString()>& value) {
     if (key.isEmpty()) return;
     qsizetype at = mSource.indexOf(key);
     if (at < 0) return;
-    // One pass over the source, each occurrence replaced where it is found.
-    const QString value = QString::fromStdString(fragment);
-    QString source;
-    source.reserve(mSource.size() + value.size() - key.size());
-    qsizetype from = 0;
-    for (; at >= 0; at = mSource.indexOf(key, from)) {
-        source += QStringView(mSource).sliced(from, at - from);
-        source += value;
-        from = at + key.size();
-    }
-    source += QStringView(mSource).sliced(from);
-    SetSource(std::move(source));
+    // Edited in place, each occurrence where it is found; the search goes on
+    // after the inserted text, which is not searched again.
+    const QString inserted = value();
+    for (; at >= 0; at = mSource.indexOf(key, at + inserted.size())) mSource.replace(at, key.size(), inserted);
+    Changed(false);
 }
 
 void RichText::ReplaceTagInText(const std::string& tag, const std::string& text) {
@@ -100,6 +98,10 @@ void RichText::ReplaceTagInText(const std::string& tag, const std::string& text)
 
 void RichText::SetSource(QString source, bool plain) {
     mSource = std::move(source);
+    Changed(plain);
+}
+
+void RichText::Changed(bool plain) {
     mPlainSource = plain;
     mPlainStale = true;
     if (OnChanged) OnChanged();

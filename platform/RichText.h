@@ -24,6 +24,10 @@ public:
     // the safe replacement, which lies above this layer.
     std::string FileBytes() const;
 
+    // The content becomes that of `from`, its source shared until either
+    // changes; OnChanged stays this one's.
+    void SetContent(const RichText& from);
+
     std::string TextRTF() const { return mSource.toStdString(); }
     // A text that is not rich text becomes the plain text.
     void SetTextRTF(const std::string& rtf);
@@ -58,6 +62,9 @@ public:
 
 private:
     void SetSource(QString source, bool plain = false);
+    // Every occurrence of key in the source becomes value().
+    void Replace(const QString& key, const std::function<QString()>& value);
+    void Changed(bool plain);
 
     QString mSource;
     // Whether mSource is a plain text in the fixed-pitch format, as SetText

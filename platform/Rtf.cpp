@@ -128,7 +128,8 @@ private:
         if (!c.isLetter() || c.unicode() > 0x7F) return Symbol(c, i + 1);
         int end = i;
         while (end < n && mSrc[end].unicode() < 0x80 && mSrc[end].isLetter()) ++end;
-        const QString word = mSrc.mid(i, end - i);
+        // Views, not copies: a report is read word by word.
+        const QStringView word = QStringView(mSrc).mid(i, end - i);
         bool hasParam = false;
         int param = 0;
         int p = end;
@@ -136,7 +137,7 @@ private:
             int q = p + (mSrc[p] == QLatin1Char('-') ? 1 : 0);
             while (q < n && mSrc[q].isDigit()) ++q;
             bool ok = false;
-            param = mSrc.mid(p, q - p).toInt(&ok);
+            param = QStringView(mSrc).mid(p, q - p).toInt(&ok);
             hasParam = ok;
             p = q;
         }
@@ -169,7 +170,7 @@ private:
             break;
         case '\'': {
             bool ok = false;
-            const int byte = mSrc.mid(next, 2).toInt(&ok, 16);
+            const int byte = QStringView(mSrc).mid(next, 2).toInt(&ok, 16);
             if (ok && next + 2 <= mSrc.size()) {
                 Char(FromWindows1252(static_cast<unsigned char>(byte)));
                 return next + 2;
@@ -182,54 +183,54 @@ private:
         return next;
     }
 
-    void Word(const QString& word, bool hasParam, int param) {
+    void Word(QStringView word, bool hasParam, int param) {
         const bool on = !hasParam || param != 0;
-        if (word == "par" || word == "line" || word == "page" || word == "sect" || word == "row") {
+        if (word == u"par" || word == u"line" || word == u"page" || word == u"sect" || word == u"row") {
             Break();
-        } else if (word == "tab" || word == "cell") {
+        } else if (word == u"tab" || word == u"cell") {
             Char(QLatin1Char('\t'));
-        } else if (word == "b") {
+        } else if (word == u"b") {
             Format().bold = on;
-        } else if (word == "i") {
+        } else if (word == u"i") {
             Format().italic = on;
-        } else if (word == "ul") {
+        } else if (word == u"ul") {
             Format().underline = on;
-        } else if (word == "ulnone") {
+        } else if (word == u"ulnone") {
             Format().underline = false;
-        } else if (word == "plain") {
+        } else if (word == u"plain") {
             Format() = CharFormat();
-        } else if (word == "fs") {
+        } else if (word == u"fs") {
             Format().halfPoints = hasParam && param > 0 ? param : 24;
-        } else if (word == "f") {
+        } else if (word == u"f") {
             if (mState.destination == Destination::FontTable) {
                 mFontId = param;
                 mFontName.clear();
             } else {
                 Format().font = param;
             }
-        } else if (word == "fmodern") {
+        } else if (word == u"fmodern") {
             if (mState.destination == Destination::FontTable) mFonts[mFontId].fixedPitch = true;
-        } else if (word == "deff") {
+        } else if (word == u"deff") {
             mDefaultFont = param;
-        } else if (word == "fonttbl") {
+        } else if (word == u"fonttbl") {
             mState.destination = Destination::FontTable;
-        } else if (word == "pard") {
+        } else if (word == u"pard") {
             mState.align = Qt::AlignLeft;
-        } else if (word == "ql" || word == "qj") {
+        } else if (word == u"ql" || word == u"qj") {
             mState.align = Qt::AlignLeft;
-        } else if (word == "qc") {
+        } else if (word == u"qc") {
             mState.align = Qt::AlignHCenter;
-        } else if (word == "qr") {
+        } else if (word == u"qr") {
             mState.align = Qt::AlignRight;
-        } else if (word == "uc") {
+        } else if (word == u"uc") {
             mState.unicodeSkip = hasParam && param >= 0 ? param : 1;
-        } else if (word == "u") {
+        } else if (word == u"u") {
             if (hasParam) {
                 mFallback = 0;
                 Char(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param)));
                 mFallback = mState.unicodeSkip;
             }
-        } else if (SkippedDestinations().count(word)) {
+        } else if (SkippedDestinations().count(word.toString())) {
             mState.destination = Destination::Skip;
         }
     }

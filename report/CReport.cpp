@@ -7,6 +7,7 @@
 
 #include "app/CApplication.h"
 #include "model/EngineError.h"
+#include "model/NumberText.h"
 #include "model/modConversion.h"
 #include "report/ReportFile.h"
 #include "report/ReportPages.h"
@@ -70,6 +71,8 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
     mProgress = &Progress;
     mMessages = &Messages;
     mbSectionFailed = false;
+    // Templates are read afresh by every report.
+    mTemplates.clear();
     bool done = false;
     try {
         mFullReportBox->SetText("");
@@ -302,6 +305,17 @@ void CReport::PerformAnalysis(const ReportSurfaces& Surfaces, ReportProgress& Pr
     if (!mBaseMetal) RaiseObjectNotSet("mBaseMetal");
     if (!mInsulationMaterial) RaiseObjectNotSet("mInsulationMaterial");
     if (!mbIsNew && !mExistingInsulationMaterial) RaiseObjectNotSet("mExistingInsulationMaterial");
+    // Every layer lies between the ambient and the hottest process
+    // temperature; a conductivity of 0 or less there has no solution.
+    const int32_t temperatures = mbIsEngineeringReport ? 1 : kMaxTemperatures;
+    const double last = msngStartingTemp + (temperatures - 1) * static_cast<double>(msngTempIncrement);
+    const double low = std::min({static_cast<double>(msngAverageTemp), static_cast<double>(msngStartingTemp), last});
+    const double high = std::max({static_cast<double>(msngAverageTemp), static_cast<double>(msngStartingTemp), last});
+    for (const auto& material : {mInsulationMaterial, mbIsNew ? nullptr : mExistingInsulationMaterial})
+        if (material && !material->ConductivityPositiveBetween(low, high))
+            throw EngineError(errInvalidCall, "The conductivity of \"" + material->Name + "\" is 0 or less between " +
+                                                  NumberText(checked::Single(low)) + " and " +
+                                                  NumberText(checked::Single(high)) + " °F.");
     if (!mParent) RaiseObjectNotSet("mParent");
     if (!mcolPipes) RaiseObjectNotSet("mcolPipes");
     if (!mcolSurfaceGeometries) RaiseObjectNotSet("mcolSurfaceGeometries");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -96,6 +97,9 @@ public:
     CApplication* mParent = nullptr;
     // The folder beside the program: the templates and the cost data file.
     std::string msProgramFolder;
+    // A template of the program folder by file name, read once per report:
+    // every result page of a report starts from the same one.
+    const platform::RichText& Template(const std::string& name);
 
     // Estimates the installed costs when mbFEAMethod is set, runs the
     // analysis over Surfaces, has the section writers build the report in
@@ -183,6 +187,8 @@ private:
     // The two rich-text contents of the current report run; not owning.
     platform::RichText* mReportBox = nullptr;
     platform::RichText* mFullReportBox = nullptr;
+    // The templates a report has read, by file name.
+    std::map<std::string, platform::RichText> mTemplates;
 
     // For the writers: whether surface s is in the current run, and one step
     // of its progress window.

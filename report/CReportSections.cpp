@@ -55,8 +55,8 @@ const T& Need(const std::shared_ptr<T>& object, const char* what) {
 
 std::string TemplatePath(const CReport& report, const char* name) { return report.msProgramFolder + "/" + name; }
 
-void LoadTemplate(platform::RichText& box, const CReport& r, const char* name) {
-    box.LoadFile(TemplatePath(r, name));
+void LoadTemplate(platform::RichText& box, CReport& r, const char* name) {
+    box.SetContent(r.Template(name));
     FillHeaderLines(box, r.msCompanyName, r.msAddress, r.msCityStateZip, r.msPhoneNumber);
 }
 
@@ -174,6 +174,19 @@ float PollutantReduction(float heatFlowReduction, float operatingHours, float ef
 void CReport::Fail(const char* lead, const std::exception& e) {
     if (mMessages) (*mMessages)(FailureMessage(lead, e));
     mbSectionFailed = true;
+}
+
+const platform::RichText& CReport::Template(const std::string& name) {
+    auto [at, added] = mTemplates.try_emplace(name);
+    if (added) {
+        try {
+            at->second.LoadFile(TemplatePath(*this, name.c_str()));
+        } catch (...) {
+            mTemplates.erase(at);
+            throw;
+        }
+    }
+    return at->second;
 }
 
 void CReport::WriteCoverSection() {

@@ -128,14 +128,31 @@ AnnualCostTerms AnnualCost(const Parameters& p, double q, double C) {
     return terms;
 }
 
-const PresentWorthFactors::At& PresentWorthFactors::Of(double n) {
-    if (auto found = mFactors.find(n); found != mFactors.end()) return found->second;
+PresentWorthFactors::At PresentWorthFactors::Compute(double n) const {
     const Parameters& p = mParameters;
     At at;
     at.Water = p.Hot ? 0.0 : EscalatedPresentWorthFactor(p.i, n, p.w);
     at.Fuel = EscalatedPresentWorthFactor(p.i, n, p.e);
     at.Series = SeriesPresentWorthFactor(p.i, n);
-    return mFactors.emplace(n, at).first->second;
+    return at;
+}
+
+const PresentWorthFactors::At& PresentWorthFactors::Of(double n) {
+    if (auto found = mFactors.find(n); found != mFactors.end()) return found->second;
+    return mFactors.emplace(n, Compute(n)).first->second;
+}
+
+const PresentWorthFactors::At& PresentWorthFactors::OfMidpoint(uint64_t node, double n) {
+    if (node >= kSlots) return Of(n);
+    if (mSlots.empty()) mSlots.resize(kSlots);
+    Slot& slot = mSlots[node];
+    // The place gives the year count; a slot holding another keeps it.
+    if (slot.Set && slot.Years == n) return slot.Factors;
+    if (slot.Set) return Of(n);
+    slot.Factors = Compute(n);
+    slot.Years = n;
+    slot.Set = true;
+    return slot.Factors;
 }
 
 double Payback(const Parameters& p, double q1, double C1, double C2, double q2, PresentWorthFactors* factors) {
@@ -165,9 +182,10 @@ double Payback(const Parameters& p, double q1, double C1, double C2, double q2, 
 
     if (p.i <= kRateTolerance && std::fabs(p.e - p.i) <= kRateTolerance) return std::max(R, kShortestPayback);
 
-    auto f = [&](double n) {
+    // node: the midpoint's place in the search's tree, 0 for the ends.
+    auto f = [&](double n, uint64_t node) {
         if (factors) {
-            const PresentWorthFactors::At& at = factors->Of(n);
+            const PresentWorthFactors::At& at = node == 0 ? factors->Of(n) : factors->OfMidpoint(node, n);
             return Finite((S - M) * at.Fuel + (Di - Dp) * at.Series + K - dC + V * at.Water);
         }
         const double PWFw = p.Hot ? 0.0 : EscalatedPresentWorthFactor(p.i, n, p.w);
@@ -176,8 +194,8 @@ double Payback(const Parameters& p, double q1, double C1, double C2, double q2, 
     };
     double x1 = 0.0;
     double x2 = 3.0 * p.Ni;
-    const double sign1 = TransferSign(1.0, f(x1));
-    double sign2 = TransferSign(1.0, f(x2));
+    const double sign1 = TransferSign(1.0, f(x1, 0));
+    double sign2 = TransferSign(1.0, f(x2, 0));
     // Still behind after three insulation lives: it never pays back. The
     // simple payback ignores discounting and would show such a system
     // paying back sooner than a cheaper one that does.
@@ -188,17 +206,21 @@ double Payback(const Parameters& p, double q1, double C1, double C2, double q2, 
     constexpr int kMaxHalvings = 200;
     constexpr double kNarrowest = 1e-6;
     double xm = 0.0;
+    uint64_t node = 1;
     for (int n = 0; n < kMaxHalvings; ++n) {
         xm = (x1 + x2) / 2.0;
-        const double signm = TransferSign(1.0, f(xm));
+        const double signm = TransferSign(1.0, f(xm, node));
         const double width = std::fabs(x1 - x2);
         if (width < kNarrowest || width / std::max(std::fabs(x1), std::fabs(x2)) < 0.005) break;
-        if (signm == sign2) {
+        const bool lower = signm == sign2;
+        if (lower) {
             x2 = xm;
             sign2 = signm;
         } else {
             x1 = xm;
         }
+        // Deeper than the tree has places: by value from then on.
+        node = node != 0 && node < PresentWorthFactors::kSlots ? 2 * node + (lower ? 0 : 1) : 0;
     }
     if (xm > 0.0 && xm < kShortestPayback) return kShortestPayback;
     return std::max(xm, 0.0);

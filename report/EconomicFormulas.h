@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 namespace lagwell::economics {
 
@@ -65,8 +66,21 @@ public:
     };
     explicit PresentWorthFactors(const Parameters& p) : mParameters(p) {}
     const At& Of(double n);
+    // The same at a midpoint of the search, by its place in the tree of
+    // midpoints (1 the first, 2k and 2k + 1 the midpoints of node k's lower
+    // and upper halves): a slot by place instead of a look-up by value for
+    // the first levels, which every search passes.
+    const At& OfMidpoint(uint64_t node, double n);
+    static constexpr uint64_t kSlots = 4096;
 
 private:
+    At Compute(double n) const;
+    struct Slot {
+        bool Set = false;
+        double Years = 0.0;
+        At Factors;
+    };
+    std::vector<Slot> mSlots;
     // Year counts are halves of halves of one interval: their bits mixed
     // spread them over the buckets at a fraction of the standard hash's cost.
     struct YearsHash {

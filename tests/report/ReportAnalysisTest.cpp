@@ -326,6 +326,41 @@ TEST_F(ReportAnalysisTest, ZeroDivisorsFailTheAnalysis) {
     }
 }
 
+// k = 0.3 - 0.001 T falls to 0 at 300 °F: the six temperatures 200 to 700 °F
+// over a 75 °F ambient reach it, the engineering report's 200 °F does not.
+TEST_F(ReportAnalysisTest, AMaterialWithoutConductivityOverTheRunStopsItAndIsNamed) {
+    for (bool retrofit : {false, true}) {
+        SCOPED_TRACE(retrofit ? "existing insulation" : "new insulation");
+        Fresh();
+        SetCost(6, 1, 1.0f, 6.0f);
+        auto foam = std::make_shared<CInsulation>();
+        foam->Name = "Old Foam";
+        foam->A = 0.3f;
+        foam->B = -0.001f;
+        if (retrofit) {
+            Report().mbIsNew = false;
+            Report().mExistingInsulationMaterial = foam;
+        } else {
+            Report().mInsulationMaterial = foam;
+        }
+        try {
+            Report().PerformAnalysis(Only({6}), progress);
+            ADD_FAILURE() << "no failure";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.Text(), "5: The conductivity of \"Old Foam\" is 0 or less between 75 and 700 °F.");
+        }
+    }
+    Fresh();
+    SetCost(6, 1, 1.0f, 6.0f);
+    auto foam = std::make_shared<CInsulation>();
+    foam->Name = "Old Foam";
+    foam->A = 0.3f;
+    foam->B = -0.001f;
+    Report().mInsulationMaterial = foam;
+    Report().mbIsEngineeringReport = true;
+    EXPECT_NO_THROW(Report().PerformAnalysis(Only({6}), progress));
+}
+
 class CreateReportTest : public ReportAnalysisTest {
 protected:
     CreateReportTest() {
