@@ -9,16 +9,6 @@
 
 namespace lagwell::platform {
 
-namespace {
-
-// What PlainTextToRtf writes before and after the text itself.
-const QString& PlainTextHeader() {
-    static const QString header = PlainTextToRtf(QString()).chopped(1);
-    return header;
-}
-
-}  // namespace
-
 RichText::RichText() { SetSource(PlainTextToRtf(QString()), true); }
 
 void RichText::LoadFile(const std::string& path) {
@@ -58,10 +48,10 @@ void RichText::AppendText(const std::string& text) {
     }
     // The text's own paragraphs after the ones already there: Text() ends
     // every paragraph with CR LF, so no break of the text joins one of them.
-    const QString written = PlainTextToRtf(QString::fromStdString(text));
     QString source = std::move(mSource);
     source.chop(1);
-    source += QStringView(written).sliced(PlainTextHeader().size());
+    AppendPlainTextBody(source, QString::fromStdString(text));
+    source += QLatin1Char('}');
     SetSource(std::move(source), true);
 }
 

@@ -112,7 +112,16 @@ public:
             } else if (c == QLatin1Char('\\')) {
                 i = ControlAt(i + 1) - 1;
             } else if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
-                Char(c);
+                if (mFallback > 0 || mState.destination != Destination::Text) {
+                    Char(c);
+                    continue;
+                }
+                // A run of text goes in whole, up to the next character
+                // that means more than itself.
+                int end = i + 1;
+                while (end < n && !IsSpecial(mSrc[end])) ++end;
+                mRun += QStringView(mSrc).sliced(i, end - i);
+                i = end - 1;
             }
         }
         Flush();
@@ -120,6 +129,11 @@ public:
     }
 
 private:
+    static bool IsSpecial(QChar c) {
+        return c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\') || c == QLatin1Char('\r') ||
+               c == QLatin1Char('\n');
+    }
+
     // Reads the control word or symbol starting at i; returns where reading goes on.
     int ControlAt(int i) {
         const int n = static_cast<int>(mSrc.size());
@@ -356,35 +370,51 @@ QString PlainTextToRtf(const QString& text) {
     // The report page, in one fixed-pitch font.
     QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}") +
                   QLatin1String(kRtfPageSettings) + QStringLiteral("\\f0\\fs20 ");
+    AppendPlainTextBody(out, text);
+    out += QLatin1Char('}');
+    return out;
+}
+
+void AppendPlainTextBody(QString& out, const QString& text) {
     const int n = static_cast<int>(text.size());
+    int run = 0;  // start of the characters that stand for themselves
+    const auto flush = [&](int end) {
+        if (end > run) out += QStringView(text).sliced(run, end - run);
+    };
     for (int i = 0; i < n; ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
         case '\\':
+            flush(i);
             out += QStringLiteral("\\\\");
             break;
         case '{':
+            flush(i);
             out += QStringLiteral("\\{");
             break;
         case '}':
+            flush(i);
             out += QStringLiteral("\\}");
             break;
         case '\t':
+            flush(i);
             out += QStringLiteral("\\tab ");
             break;
         case '\r':
+            flush(i);
             if (i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
             out += QStringLiteral("\\par\r\n");
             break;
         case '\n':
+            flush(i);
             out += QStringLiteral("\\par\r\n");
             break;
         default:
-            out += c;
+            continue;
         }
+        run = i + 1;
     }
-    out += QLatin1Char('}');
-    return out;
+    flush(n);
 }
 
 QString RtfEscape(const QString& text) {

@@ -23,6 +23,9 @@ void RtfToDocument(const QString& source, QTextDocument& document);
 // An RTF document holding the text in one fixed-pitch format; CR LF, CR and
 // LF each end a paragraph.
 QString PlainTextToRtf(const QString& text);
+// What PlainTextToRtf writes for the text between its header and its closing
+// brace, appended to out.
+void AppendPlainTextBody(QString& out, const QString& text);
 
 // The text as RTF source that reads back as exactly this text: backslash and
 // braces escaped, characters beyond ASCII as \'hh (Windows-1252) or \uN?,
