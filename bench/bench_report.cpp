@@ -22,7 +22,7 @@ void SetUp(CApplication& app) {
     lagwell::SetUpShippedReport(app);
     CReport& r = *app.Report;
     r.msProgramFolder = LAGWELL_SOURCE_DIR "/data";
-    if (!r.GetFEA()) throw std::runtime_error("the shipped cost data file does not estimate");
+    if (!r.GetFEA([](const std::string&) {})) throw std::runtime_error("the shipped cost data file does not estimate");
 }
 
 void BM_SixTemperatureReportAllSurfaces(benchmark::State& state) {

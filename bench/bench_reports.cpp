@@ -149,7 +149,7 @@ void BM_FullEconomicReport(benchmark::State& state) {
     platform::RichText target;
     platform::RichText full;
     for (auto _ : state) {
-        if (!r.CreateReport(target, full, f.all, f.progress)) {
+        if (!r.CreateReport(target, full, f.all, f.progress, platform::MsgBox)) {
             state.SkipWithError(f.services.Messages.Shown.empty() ? "no report"
                                                                   : f.services.Messages.Shown.front().c_str());
             break;

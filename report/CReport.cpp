@@ -7,8 +7,8 @@
 
 #include "app/CApplication.h"
 #include "model/EngineError.h"
+#include "model/NumberText.h"
 #include "model/modConversion.h"
-#include "platform/Services.h"
 #include "report/ReportFile.h"
 #include "report/ReportPages.h"
 
@@ -63,12 +63,13 @@ float CReport::Result(int32_t k, int32_t m, int32_t s) const {
 }
 
 bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullReport, const ReportSurfaces& Surfaces,
-                           ReportProgress& Progress) {
+                           ReportProgress& Progress, const ReportMessages& Messages) {
     const char* step = "preparing the report";
     mReportBox = &Target;
     mFullReportBox = &FullReport;
     mSurfaces = Surfaces;
     mProgress = &Progress;
+    mMessages = &Messages;
     mbSectionFailed = false;
     // Templates are read afresh by every report.
     mTemplates.clear();
@@ -80,8 +81,9 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
         // the systems from the estimate of the inputs as they are now.
         if (mbFEAMethod) {
             step = "estimating the installed costs";
-            if (!EstimateCosts(true)) {
+            if (!EstimateCosts(true, Messages)) {
                 mProgress = nullptr;
+                mMessages = nullptr;
                 return false;  // the estimate has said why
             }
         }
@@ -117,14 +119,15 @@ bool CReport::CreateReport(platform::RichText& Target, platform::RichText& FullR
             if (failure.empty()) {
                 done = true;
             } else {
-                platform::MsgBox(failure);
+                Messages(failure);
             }
         }
     } catch (const std::exception& e) {
         Progress.Close();
-        platform::MsgBox(std::string("An error occured while ") + step + ".  " + FailureText(e));
+        Messages(std::string("An error occured while ") + step + ".  " + FailureText(e));
     }
     mProgress = nullptr;
+    mMessages = nullptr;
     return done;
 }
 
@@ -302,6 +305,17 @@ void CReport::PerformAnalysis(const ReportSurfaces& Surfaces, ReportProgress& Pr
     if (!mBaseMetal) RaiseObjectNotSet("mBaseMetal");
     if (!mInsulationMaterial) RaiseObjectNotSet("mInsulationMaterial");
     if (!mbIsNew && !mExistingInsulationMaterial) RaiseObjectNotSet("mExistingInsulationMaterial");
+    // Every layer lies between the ambient and the hottest process
+    // temperature; a conductivity of 0 or less there has no solution.
+    const int32_t temperatures = mbIsEngineeringReport ? 1 : kMaxTemperatures;
+    const double last = msngStartingTemp + (temperatures - 1) * static_cast<double>(msngTempIncrement);
+    const double low = std::min({static_cast<double>(msngAverageTemp), static_cast<double>(msngStartingTemp), last});
+    const double high = std::max({static_cast<double>(msngAverageTemp), static_cast<double>(msngStartingTemp), last});
+    for (const auto& material : {mInsulationMaterial, mbIsNew ? nullptr : mExistingInsulationMaterial})
+        if (material && !material->ConductivityPositiveBetween(low, high))
+            throw EngineError(errInvalidCall, "The conductivity of \"" + material->Name + "\" is 0 or less between " +
+                                                  NumberText(checked::Single(low)) + " and " +
+                                                  NumberText(checked::Single(high)) + " °F.");
     if (!mParent) RaiseObjectNotSet("mParent");
     if (!mcolPipes) RaiseObjectNotSet("mcolPipes");
     if (!mcolSurfaceGeometries) RaiseObjectNotSet("mcolSurfaceGeometries");

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -103,17 +104,18 @@ public:
     // Estimates the installed costs when mbFEAMethod is set, runs the
     // analysis over Surfaces, has the section writers build the report in
     // FullReport (Target is their scratch content) and saves it at msPath.
-    // On a failure it closes the progress window, shows one message that
-    // names the step and the error (or the estimate's own), writes no file
-    // and returns false.
+    // On a failure it closes the progress window, sends Messages one message
+    // that names the step and the error (or the estimate's own), writes no
+    // file and returns false.
     bool CreateReport(platform::RichText& Target, platform::RichText& FullReport, const ReportSurfaces& Surfaces,
-                      ReportProgress& Progress);
+                      ReportProgress& Progress, const ReportMessages& Messages);
     // The unit fuel cost of the run, dollars per Btu, from the fuel's ID.
     void UnitFuelCost();
     // Replaces the cost grid with the estimate from the cost data file beside
     // the program. False when nothing was estimated (the grid is then as it
-    // was, unless the file failed part-way through filling it).
-    bool GetFEA();
+    // was, unless the file failed part-way through filling it); a missing
+    // file or an insulation type without an estimate sends Messages why.
+    bool GetFEA(const ReportMessages& Messages);
     // The economic analysis alone; throws EngineError on any failure.
     void PerformAnalysis(const ReportSurfaces& Surfaces, ReportProgress& Progress);
 
@@ -177,7 +179,7 @@ private:
 
     // The result sections' common frame: one page from templateName per
     // reported surface, with its surface block and page number; fill adds
-    // the section's own tags. A failure shows failure's message and stops
+    // the section's own tags. A failure sends failure's message and stops
     // the section.
     void WriteSurfacePages(const char* templateName, bool si, const char* failure,
                            const std::function<void(platform::RichText&, int32_t)>& fill);
@@ -194,14 +196,18 @@ private:
     void StepProgress() {
         if (mProgress) mProgress->Step();
     }
-    // A writer that has shown its own failure message sets this; the run then
+    // A writer that has sent its own failure message sets this; the run then
     // stops without a second message and saves nothing.
     bool mbSectionFailed = false;
+    // Where the current report run sends its messages; not owning.
+    const ReportMessages* mMessages = nullptr;
+    // A writer's failure: its message, and the run stops.
+    void Fail(const char* lead, const std::exception& e);
     int32_t mlSurfaceCount = 0;
 
-    // GetFEA; a failure it shows no message for is rethrown when rethrow is
+    // GetFEA; a failure it sends no message for is rethrown when rethrow is
     // set.
-    bool EstimateCosts(bool rethrow);
+    bool EstimateCosts(bool rethrow, const ReportMessages& Messages);
 
     void PrepareSIUnits() {}
     void SetRunParameters();

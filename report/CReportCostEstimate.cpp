@@ -12,7 +12,6 @@
 
 #include "model/EngineError.h"
 #include "model/NumberText.h"
-#include "platform/Services.h"
 #include "report/CReport.h"
 
 namespace lagwell {
@@ -111,12 +110,12 @@ double Field(const std::vector<double>& fields, int c) {
 
 }  // namespace
 
-bool CReport::GetFEA() { return EstimateCosts(false); }
+bool CReport::GetFEA(const ReportMessages& Messages) { return EstimateCosts(false, Messages); }
 
-bool CReport::EstimateCosts(bool rethrow) {
+bool CReport::EstimateCosts(bool rethrow, const ReportMessages& Messages) {
     const std::optional<std::filesystem::path> path = FindCostDataFile(msProgramFolder);
     if (!path) {
-        platform::MsgBox(kMissingFileMessage);
+        Messages(kMissingFileMessage);
         return false;
     }
     try {
@@ -136,7 +135,7 @@ bool CReport::EstimateCosts(bool rethrow) {
         // ran before it in the session.
         const std::optional<TypeDefaults> defaults = DefaultsOfType(type, mbIsHotSurface);
         if (!defaults) {
-            platform::MsgBox(kOtherTypeMessage);
+            Messages(kOtherTypeMessage);
             return false;
         }
         if (msngPipeInsulationCost == 0.0f || msngBoardInsulationCost == 0.0f) {

@@ -16,7 +16,6 @@
 #include "model/Quantities.h"
 #include "model/modConversion.h"
 #include "platform/RichText.h"
-#include "platform/Services.h"
 #include "report/CReport.h"
 #include "report/ReportSections.h"
 #include "report/ReportText.h"
@@ -66,11 +65,6 @@ void LoadTemplate(platform::RichText& box, CReport& r, const char* name) {
 // A section after the cover joins the report as plain text, directly after
 // the text before it.
 void Append(platform::RichText& full, const platform::RichText& section) { full.AppendText(section.Text()); }
-
-void Fail(const char* lead, const std::exception& e, bool& failed) {
-    platform::MsgBox(FailureMessage(lead, e));
-    failed = true;
-}
 
 // A cost per foot (per square foot for the flat surfaces) as a page shows
 // it: per metre (per square metre) in SI.
@@ -179,6 +173,11 @@ float PollutantReduction(float heatFlowReduction, float operatingHours, float ef
     return checked::Single(static_cast<double>(reduction) * poundsPerMillionBtu);
 }
 
+void CReport::Fail(const char* lead, const std::exception& e) {
+    if (mMessages) (*mMessages)(FailureMessage(lead, e));
+    mbSectionFailed = true;
+}
+
 const platform::RichText& CReport::Template(const std::string& name) {
     auto [at, added] = mTemplates.try_emplace(name);
     if (added) {
@@ -207,7 +206,7 @@ void CReport::WriteCoverSection() {
         box.ReplaceTag("<ReportDate/>", ReportDate());
         mFullReportBox->SetTextRTF(box.TextRTF());
     } catch (const std::exception& e) {
-        Fail(kCoverFailure, e, mbSectionFailed);
+        Fail(kCoverFailure, e);
     }
 }
 
@@ -262,7 +261,7 @@ void CReport::WriteGeneralEconomicSection() {
         box.ReplaceTag("<ReportDate/>", ReportDate());
         Append(*mFullReportBox, box);
     } catch (const std::exception& e) {
-        Fail(kEconomicFailure, e, mbSectionFailed);
+        Fail(kEconomicFailure, e);
     }
 }
 
@@ -282,7 +281,7 @@ void CReport::WriteSurfacePages(const char* templateName, bool si, const char* f
             Append(*mFullReportBox, box);
         }
     } catch (const std::exception& e) {
-        Fail(failure, e, mbSectionFailed);
+        Fail(failure, e);
     }
 }
 
@@ -473,7 +472,7 @@ void CReport::AppendDisclaimer() {
         mReportBox->LoadFile(TemplatePath(*this, "DisclaimerTemplate.rtf"));
         Append(*mFullReportBox, *mReportBox);
     } catch (const std::exception& e) {
-        Fail(kDisclaimerFailure, e, mbSectionFailed);
+        Fail(kDisclaimerFailure, e);
     }
 }
 

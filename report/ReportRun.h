@@ -1,9 +1,10 @@
 #pragma once
-// What a report run takes from the window, as plain values and one small
-// interface, so the analysis and the writers run and are tested headless.
+// What a report run takes from the window, as plain values and small
+// interfaces, so the analysis and the writers run and are tested headless.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace lagwell {
@@ -23,6 +24,11 @@ struct ReportSurfaces {
         return n;
     }
 };
+
+// Where the report's logic sends a failure message for the user, at the
+// moment it has one: the window shows it (platform::MsgBox). The logic shows
+// no window itself.
+using ReportMessages = std::function<void(const std::string& message)>;
 
 // The progress window of a report run.
 class ReportProgress {

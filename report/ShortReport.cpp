@@ -5,7 +5,6 @@
 
 #include "app/InsulationPageValue.h"
 #include "platform/RichText.h"
-#include "platform/Services.h"
 #include "report/ReportText.h"
 
 namespace lagwell {
@@ -81,7 +80,8 @@ std::vector<std::string> ShortReportDataLines(const std::vector<std::vector<std:
     return lines;
 }
 
-bool BuildShortReport(platform::RichText& box, const std::string& templatePath, const ShortReportValues& v) {
+bool BuildShortReport(platform::RichText& box, const std::string& templatePath, const ShortReportValues& v,
+                      const ReportMessages& messages) {
     try {
         box.LoadFile(templatePath);
         FillHeaderLines(box, v.CompanyName, v.Address, v.CityStateZip, v.PhoneNumber);
@@ -143,7 +143,7 @@ bool BuildShortReport(platform::RichText& box, const std::string& templatePath, 
         box.ReplaceTagRaw("<Data/>", RawLines(ShortReportDataLines(v.Grid)));
         return true;
     } catch (const std::exception& e) {
-        platform::MsgBox(FailureMessage(kShortReportFailure, e));
+        messages(FailureMessage(kShortReportFailure, e));
         return false;
     }
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "report/ReportRun.h"
+
 namespace lagwell {
 
 namespace platform {
@@ -67,9 +69,10 @@ ShortReportHeader ShortReportHeaderLines(const std::vector<std::string>& heading
 // column's share of 80 characters as a block as wide as its longest text.
 std::vector<std::string> ShortReportDataLines(const std::vector<std::vector<std::string>>& grid);
 
-// Loads the template into `box` and fills it. A failure shows its message
-// and returns false; the box then holds what was filled so far.
-bool BuildShortReport(platform::RichText& box, const std::string& templatePath, const ShortReportValues& values);
+// Loads the template into `box` and fills it. A failure sends its message to
+// `messages` and returns false; the box then holds what was filled so far.
+bool BuildShortReport(platform::RichText& box, const std::string& templatePath, const ShortReportValues& values,
+                      const ReportMessages& messages);
 
 inline constexpr const char* kShortReportFailure = "An error occured while creating short report.  ";
 

@@ -199,7 +199,7 @@ void ReportWizardButtons::Apply(const wizard::Step& step) {
         return;
     }
     CReport& report = *mContext.Application().Report;
-    if (step.RunEstimate) report.GetFEA();
+    if (step.RunEstimate) report.GetFEA(platform::MsgBox);
     if (step.ShowSurface > 0) ShowSurface(step.ShowSurface, step.FillRows);
     report.mlCurrectCostDataSurface = step.Cursor;
     if (step.CostNext >= 0) mWizard.cmdNext[5]->SetEnabled(step.CostNext == 1);
@@ -274,7 +274,7 @@ void ReportWizardButtons::cmdFinish_Click(int Index) {
     try {
         std::unique_ptr<ReportProgress> progress =
             mContext.MakeProgress ? mContext.MakeProgress() : std::make_unique<frmProgress>(mContext.Window);
-        done = report.CreateReport(mContext.Target(), mContext.FullReport(), surfaces, *progress);
+        done = report.CreateReport(mContext.Target(), mContext.FullReport(), surfaces, *progress, platform::MsgBox);
     } catch (const std::exception& e) {
         platform::MsgBox("An error occured while creating the report.  " + FailureText(e));
     }

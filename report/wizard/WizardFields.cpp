@@ -248,8 +248,10 @@ std::string SavedText(const ReportInputs& value, const Field& field, const CRepo
     const std::optional<float> english = ReportValue(report, field.Number);
     if (!english) return text;
     try {
-        const int fuel = value.ReportFuel.Position;
-        return field.Quantity->Text(value.SI, value.SI ? field.Quantity->ToSI(*english, fuel) : *english);
+        // The quantity's pattern only where the value had to be converted;
+        // otherwise every digit the report holds.
+        if (!value.SI || !field.Quantity->Converts()) return NumberText(*english);
+        return field.Quantity->Text(true, field.Quantity->ToSI(*english, value.ReportFuel.Position));
     } catch (const std::exception&) {
         return text;  // the report's value has no text in the units shown
     }

@@ -578,6 +578,11 @@ TEST_F(LibraryEntriesInJobs, RenamedEntriesFollowIntoTheGridAndEveryLayerIsSaved
     EXPECT_EQ(grid.TextMatrix(3, 2), "Shop Board II");
     EXPECT_EQ(grid.TextMatrix(1, 2), "Shop Pipe II");
     EXPECT_EQ(grid.TextMatrix(4, 2), "0.6 Painted");
+    // The rows keep their entries and the refills keep the wizard's region:
+    // nothing the job file keeps has changed.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mWindow->isWindowModified());
+
     Messages().clear();
     Save(File("Two.lgw").string());
     EXPECT_TRUE(Messages().empty()) << Messages().front();
@@ -786,6 +791,25 @@ TEST_F(JobWindowTest, TheTitleNamesTheJobAndMarksItsChanges) {
     // A failed open keeps the job and its title.
     Open(File("None.lgw").string());
     EXPECT_EQ(mWindow->windowTitle().toStdString(), "Default.lgw[*] - Lagwell");
+}
+
+// A wizard number box that holds no number is saved as the number the report
+// holds, so the job never keeps an empty or broken number.
+TEST_F(JobWindowTest, AWizardBoxWithoutANumberIsSavedAsTheReportsValue) {
+    StartWindow();
+    ReportWizard& w = Wizard();
+    w.txtInterestRate->SetText("8.25");
+    App().Report->msngInterestRate = 8.25f;
+    w.txtInterestRate->SetText("abc");
+    w.txtTaxRate->SetText("");
+    Save(File("Boxes.lgw").string());
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    const job::Job saved = job::ReadJob(File("Boxes.lgw")).Value;
+    EXPECT_EQ(saved.Text(job::InterestRate), "8.25");
+    EXPECT_EQ(saved.Text(job::TaxRate), "35");
+    // The boxes keep what was typed.
+    EXPECT_EQ(w.txtInterestRate->Text(), "abc");
+    EXPECT_EQ(w.txtTaxRate->Text(), "");
 }
 
 TEST_F(JobWindowTest, PreviousProjectRunsFileOpen) {

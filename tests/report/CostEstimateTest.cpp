@@ -77,7 +77,7 @@ protected:
 
 TEST_F(CostEstimateTest, CellsWorkedByHand) {
     Write(SmallFile());
-    ASSERT_TRUE(report.GetFEA());
+    ASSERT_TRUE(report.GetFEA(platform::MsgBox));
     // Labour per ratio: pipe 0.87 x 50 / 100 x 40 x 0.012 = 0.2088 $,
     // board 0.93 x 50 / 100 x 40 x 0.012 = 0.2232 $.
     EXPECT_EQ(Cost(1, 1), 0.0f);                           // 5 x 0.01 + 2 x 0.2088 = 0.4676 < 0.5
@@ -94,7 +94,7 @@ TEST_F(CostEstimateTest, CellsWorkedByHand) {
         EXPECT_EQ(Thickness(s, 0), 0.0f);
     }
     // Running it again gives the same grid.
-    ASSERT_TRUE(report.GetFEA());
+    ASSERT_TRUE(report.GetFEA(platform::MsgBox));
     EXPECT_NEAR(Cost(1, 2), 0.5176, 1e-6);
 }
 
@@ -103,7 +103,7 @@ TEST_F(CostEstimateTest, DefaultsForInputsStillZero) {
     report.msngLaborRate = 0.0f;
     report.msngRegionalProductivityFactor = 0.0f;
     report.msngBoardInsulationCost = 0.0f;  // one price missing replaces both
-    ASSERT_TRUE(report.GetFEA());
+    ASSERT_TRUE(report.GetFEA(platform::MsgBox));
     EXPECT_FLOAT_EQ(report.msngLaborRate, 38.35f);
     EXPECT_FLOAT_EQ(report.msngRegionalProductivityFactor, 100.0f);
     EXPECT_FLOAT_EQ(report.msngPipeInsulationCost, 4.97f);
@@ -115,11 +115,11 @@ TEST_F(CostEstimateTest, LabourFactorsFollowTheCurrentInsulation) {
     // Kept from the first call, the glass-fiber factor 0.87 would price the
     // cold cellular glass job; every estimate takes its own.
     Write(SmallFile());
-    ASSERT_TRUE(report.GetFEA());
+    ASSERT_TRUE(report.GetFEA(platform::MsgBox));
     material->InsulationType = 4;
     report.mbIsHotSurface = false;
     Write(SmallFile(4));
-    ASSERT_TRUE(report.GetFEA());
+    ASSERT_TRUE(report.GetFEA(platform::MsgBox));
     EXPECT_NEAR(Cost(1, 2), 5 * 0.02 + 2 * (1.35 * 0.5 * 40 * 0.012), 1e-6);
 }
 
@@ -154,7 +154,7 @@ TEST_F(CostEstimateTest, FailuresLeaveTheGridAsItWas) {
         material->InsulationType = c.type;
         report.CostData->SetCostData(1, 2, marker);
         services.Messages.Shown.clear();
-        EXPECT_FALSE(report.GetFEA()) << c.what;
+        EXPECT_FALSE(report.GetFEA(platform::MsgBox)) << c.what;
         EXPECT_EQ(report.CostData->GetCostData(1, 2), marker) << c.what;
         if (c.message) {
             EXPECT_EQ(services.Messages.Shown, std::vector<std::string>{c.message}) << c.what;

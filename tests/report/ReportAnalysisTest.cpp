@@ -326,6 +326,41 @@ TEST_F(ReportAnalysisTest, ZeroDivisorsFailTheAnalysis) {
     }
 }
 
+// k = 0.3 - 0.001 T falls to 0 at 300 °F: the six temperatures 200 to 700 °F
+// over a 75 °F ambient reach it, the engineering report's 200 °F does not.
+TEST_F(ReportAnalysisTest, AMaterialWithoutConductivityOverTheRunStopsItAndIsNamed) {
+    for (bool retrofit : {false, true}) {
+        SCOPED_TRACE(retrofit ? "existing insulation" : "new insulation");
+        Fresh();
+        SetCost(6, 1, 1.0f, 6.0f);
+        auto foam = std::make_shared<CInsulation>();
+        foam->Name = "Old Foam";
+        foam->A = 0.3f;
+        foam->B = -0.001f;
+        if (retrofit) {
+            Report().mbIsNew = false;
+            Report().mExistingInsulationMaterial = foam;
+        } else {
+            Report().mInsulationMaterial = foam;
+        }
+        try {
+            Report().PerformAnalysis(Only({6}), progress);
+            ADD_FAILURE() << "no failure";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.Text(), "5: The conductivity of \"Old Foam\" is 0 or less between 75 and 700 °F.");
+        }
+    }
+    Fresh();
+    SetCost(6, 1, 1.0f, 6.0f);
+    auto foam = std::make_shared<CInsulation>();
+    foam->Name = "Old Foam";
+    foam->A = 0.3f;
+    foam->B = -0.001f;
+    Report().mInsulationMaterial = foam;
+    Report().mbIsEngineeringReport = true;
+    EXPECT_NO_THROW(Report().PerformAnalysis(Only({6}), progress));
+}
+
 class CreateReportTest : public ReportAnalysisTest {
 protected:
     CreateReportTest() {
@@ -348,7 +383,7 @@ protected:
 
 TEST_F(CreateReportTest, StepsProgressAndSave) {
     ReportSurfaces selection = Only({3, 29});
-    EXPECT_TRUE(Report().CreateReport(target, full, selection, recording));
+    EXPECT_TRUE(Report().CreateReport(target, full, selection, recording, platform::MsgBox));
     EXPECT_EQ(recording.Events, (std::vector<std::string>{"start Performing Analysis... 2",
                                                           "start Creating Report ... 2", "close at 2"}));
     EXPECT_TRUE(std::filesystem::exists(Report().msPath));
@@ -356,7 +391,7 @@ TEST_F(CreateReportTest, StepsProgressAndSave) {
 
     selection.All = true;
     recording.Events.clear();
-    EXPECT_TRUE(Report().CreateReport(target, full, selection, recording));
+    EXPECT_TRUE(Report().CreateReport(target, full, selection, recording, platform::MsgBox));
     EXPECT_EQ(recording.Events.front(), "start Performing Analysis... 29");
 }
 
@@ -366,7 +401,7 @@ TEST_F(CreateReportTest, AFailedReportLeavesTheOldFileAndSaysWhy) {
         old << "old report";
     }
     Report().msngFuelEfficiency = 0.0f;
-    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, platform::MsgBox));
     EXPECT_FALSE(recording.Shown);
     ASSERT_EQ(services.Messages.Shown.size(), 1u);
     EXPECT_EQ(services.Messages.Shown[0], "An error occured while performing the analysis.  11: Division by zero");
@@ -380,14 +415,14 @@ TEST_F(CreateReportTest, EstimatedCostsAreEstimatedForTheReportAndTypedOnesKept)
     std::filesystem::copy_file(LAGWELL_SOURCE_DIR "/data/FEAratio.dta", folder / "FEAratio.dta");
     CReport& r = Report();
     SetCost(6, 1, 1.0f, 6.0f);
-    EXPECT_TRUE(r.CreateReport(target, full, Only({6}), recording));
+    EXPECT_TRUE(r.CreateReport(target, full, Only({6}), recording, platform::MsgBox));
     EXPECT_FLOAT_EQ(r.CostData->GetCostData(6, 1)->Cost, 6.0f);
     EXPECT_EQ(r.CostData->GetCostData(6, 2)->Cost, 0.0f);
 
     // A report made straight from an empty grid: the estimate fills it first.
     r.CostData->ClearCostData();
     r.mbFEAMethod = true;
-    EXPECT_TRUE(r.CreateReport(target, full, Only({6, 27}), recording));
+    EXPECT_TRUE(r.CreateReport(target, full, Only({6, 27}), recording, platform::MsgBox));
     EXPECT_TRUE(services.Messages.Shown.empty());
     for (int s : {6, 27}) {
         EXPECT_GT(r.CostData->GetCostData(s, 1)->Cost, 0.0f) << s;
@@ -398,7 +433,7 @@ TEST_F(CreateReportTest, EstimatedCostsAreEstimatedForTheReportAndTypedOnesKept)
 TEST_F(CreateReportTest, AnEstimateThatCannotRunStopsTheReport) {
     Report().mbFEAMethod = true;
     // No cost data file: its own message, once.
-    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, platform::MsgBox));
     EXPECT_EQ(services.Messages.Shown,
               std::vector<std::string>{"File FEAratio.dta cannot be found in the Lagwell program directory."});
     EXPECT_FALSE(std::filesystem::exists(Report().msPath));
@@ -407,16 +442,36 @@ TEST_F(CreateReportTest, AnEstimateThatCannotRunStopsTheReport) {
     // A damaged one: the report says which step failed.
     services.Messages.Shown.clear();
     std::ofstream(folder / "FEAratio.dta") << "0.5, one\r\n";
-    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, platform::MsgBox));
     ASSERT_EQ(services.Messages.Shown.size(), 1u);
     EXPECT_EQ(services.Messages.Shown[0].rfind("An error occured while estimating the installed costs.  ", 0), 0u)
         << services.Messages.Shown[0];
     EXPECT_FALSE(std::filesystem::exists(Report().msPath));
 }
 
+// The run shows nothing itself: its messages go to the caller, a section's
+// while the progress window is still open, a failed step's after it closed.
+TEST_F(CreateReportTest, MessagesGoToTheCallerWhenTheyArise) {
+    const ReportMessages toEvents = [&](const std::string& m) { recording.Events.push_back("message " + m); };
+    std::filesystem::remove(folder / "DisclaimerTemplate.rtf");
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, toEvents));
+    EXPECT_EQ(recording.Events,
+              (std::vector<std::string>{"start Performing Analysis... 1", "start Creating Report ... 1",
+                                        "message An error occured while appending the disclaimer.  53: File not found",
+                                        "close at 1"}));
+
+    recording.Events.clear();
+    Report().msngFuelEfficiency = 0.0f;
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, toEvents));
+    EXPECT_EQ(recording.Events, (std::vector<std::string>{
+                                    "start Performing Analysis... 1", "close at 1",
+                                    "message An error occured while performing the analysis.  11: Division by zero"}));
+    EXPECT_TRUE(services.Messages.Shown.empty());
+}
+
 TEST_F(CreateReportTest, AnUnwritablePathIsAFailure) {
     Report().msPath = (folder / "missing" / "NewJob.rtf").string();
-    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording));
+    EXPECT_FALSE(Report().CreateReport(target, full, Only({6}), recording, platform::MsgBox));
     ASSERT_EQ(services.Messages.Shown.size(), 1u);
     EXPECT_EQ(services.Messages.Shown[0],
               "The report could not be saved to " + Report().msPath + ".\nThe folder does not exist.");

@@ -13,7 +13,14 @@
 # sources, and every test source, is listed in the CMakeLists.txt of its
 # folder, so none is left out of the build.
 #
-# cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake
+# With TARGETS_FILE (written by tests/CMakeLists.txt at configure time: the
+# window-free libraries, what each links all the way down, and its sources)
+# it checks the libraries too: none links a widget library or PrintSupport,
+# model/, app/, job/ and the calculation's core link no Qt at all, and their
+# sources include no platform header outside lagwell_platform_text (the
+# services, controls and printing are the windows' own).
+#
+# cmake -DSOURCE_DIR=<tree> [-DTARGETS_FILE=<file>] -P CheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -75,8 +82,43 @@ foreach(source IN LISTS sources)
   endif()
 endforeach()
 
+if(TARGETS_FILE)
+  include(${TARGETS_FILE})
+  set(window_free_platform ${sources_lagwell_platform_text})
+  if(NOT layer_targets OR NOT window_free_platform)
+    list(APPEND faults "${TARGETS_FILE}: names no window-free library")
+  endif()
+  foreach(target IN LISTS layer_targets)
+    if(target MATCHES "^lagwell_(model|app|job|calc_core)$")
+      set(forbidden "^Qt[0-9]*::")
+    else()
+      set(forbidden "^Qt[0-9]*::([A-Za-z]*Widgets|PrintSupport)$")
+    endif()
+    foreach(link IN LISTS links_${target})
+      if(link MATCHES "${forbidden}")
+        list(APPEND faults "${target}: links ${link}")
+      endif()
+    endforeach()
+    if(target STREQUAL "lagwell_platform_text")
+      continue()
+    endif()
+    foreach(file IN LISTS sources_${target})
+      file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"platform/")
+      foreach(line IN LISTS includes)
+        if(line MATCHES "\"(platform/[^\"]+)\"" AND NOT CMAKE_MATCH_1 IN_LIST window_free_platform)
+          list(APPEND faults "${file}: ${line} (${target} is window-free)")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endif()
+
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "Layer faults:\n  ${text}")
 endif()
-message(STATUS "Layers: no upward include")
+if(TARGETS_FILE)
+  message(STATUS "Layers: no upward include, no widget library below the windows")
+else()
+  message(STATUS "Layers: no upward include")
+endif()

@@ -412,7 +412,7 @@ bool frmMain::OpenJob() {
 void frmMain::EstimateInstalledCosts() {
     CReport& report = *mcApplication()->Report;
     report.msProgramFolder = msProgramFolder;
-    report.GetFEA();
+    report.GetFEA(platform::MsgBox);
 }
 
 void frmMain::LoadDefaultJob() {

@@ -99,9 +99,13 @@ void frmMain::LoadDropdowns() {
 
         LoadPipeSizes();
 
-        Empty(*wizard.cboReportRegionalProductivity);
-        for (const auto& factor : *app.ProductivityFactors)
-            wizard.cboReportRegionalProductivity->AddItem(factor->Region);
+        // The region keeps its position like the library lists: a refill after
+        // a library edit must not drop the report's regional factor.
+        platform::ComboBox& regions = *wizard.cboReportRegionalProductivity;
+        const int region = regions.ListIndex();
+        Empty(regions);
+        for (const auto& factor : *app.ProductivityFactors) regions.AddItem(factor->Region);
+        if (region >= 0 && region < regions.ListCount()) regions.SetListIndex(region);
 
         Empty(*wizard.cboReportInstallationComplexity);
         for (const char* complexity : {"Complex", "Average", "Simple", "Very Simple"})

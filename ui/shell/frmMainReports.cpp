@@ -161,7 +161,8 @@ bool frmMain::BuildShortReport() {
         for (int j = 0; j < grid.Cols(); ++j) row.push_back(grid.TextMatrix(i, j));
         v.Grid.push_back(std::move(row));
     }
-    return lagwell::BuildShortReport(rchReport->Content(), msProgramFolder + "/ShortReportTemplate.rtf", v);
+    return lagwell::BuildShortReport(rchReport->Content(), msProgramFolder + "/ShortReportTemplate.rtf", v,
+                                     platform::MsgBox);
 }
 
 // A calculation that could not run leaves its own message; the report of an

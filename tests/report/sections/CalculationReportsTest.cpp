@@ -180,7 +180,7 @@ TEST(ShortReportLines, LongLayerLinesWrapUnderTheMaterialsName) {
     QTemporaryDir dir;
     CopyTemplates(dir.path().toStdString());
     platform::RichText box;
-    ASSERT_TRUE(BuildShortReport(box, dir.filePath("ShortReportTemplate.rtf").toStdString(), v));
+    ASSERT_TRUE(BuildShortReport(box, dir.filePath("ShortReportTemplate.rtf").toStdString(), v, platform::MsgBox));
     const std::string text = box.Text();
     EXPECT_TRUE(HasLine(text, "  Insulation Layer 1 = Mineral Fiber Board, Type IVA/IVB (mineral wool), ASTM")) << text;
     EXPECT_TRUE(HasLine(text, std::string(23, ' ') + "C612, 50.8 mm")) << text;

@@ -121,7 +121,7 @@ protected:
     // Runs the report over the surfaces and reads the saved file back.
     std::string Run(const ReportSurfaces& surfaces) {
         mServices.Messages.Shown.clear();
-        EXPECT_TRUE(Report().CreateReport(mTarget, mFull, surfaces, mProgress)) << Messages();
+        EXPECT_TRUE(Report().CreateReport(mTarget, mFull, surfaces, mProgress, platform::MsgBox)) << Messages();
         platform::RichText saved;
         saved.LoadFile(Report().msPath);
         return saved.Text();
@@ -418,13 +418,13 @@ TEST_F(ReportSectionsTest, LongTextsNeverFailTheReport) {
 
 TEST_F(ReportSectionsTest, AFailingSectionShowsItsMessage) {
     fs::remove(fs::path(Folder()) / "DisclaimerTemplate.rtf");
-    EXPECT_FALSE(Report().CreateReport(mTarget, mFull, Only({5}), mProgress));
+    EXPECT_FALSE(Report().CreateReport(mTarget, mFull, Only({5}), mProgress, platform::MsgBox));
     ASSERT_EQ(mServices.Messages.Shown.size(), 1u) << Messages();
     EXPECT_EQ(mServices.Messages.Shown[0], "An error occured while appending the disclaimer.  53: File not found");
 
     mServices.Messages.Shown.clear();
     Report().mJacketMaterial = nullptr;
-    EXPECT_FALSE(Report().CreateReport(mTarget, mFull, Only({5}), mProgress));
+    EXPECT_FALSE(Report().CreateReport(mTarget, mFull, Only({5}), mProgress, platform::MsgBox));
     ASSERT_FALSE(mServices.Messages.Shown.empty());
 }
 

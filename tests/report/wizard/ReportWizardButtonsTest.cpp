@@ -106,6 +106,52 @@ TEST_F(ReportWizardButtonsTest, ColdServiceWithChosenSurfacesAndEstimatedCosts) 
     EXPECT_EQ(Report().mlCurrectCostDataSurface, -1);
 }
 
+// Every number box the report uses, with letters, nothing and a number beyond
+// single precision: Next and Finish name it, the page stays, no report is made.
+TEST_F(ReportWizardButtonsTest, NextAndFinishRefuseANumberBoxWithoutANumber) {
+    ReportWizard& w = Wizard();
+    w.optCold->SetValue(true);
+    w.optRetrofit->SetValue(true);
+    int boxes = 0;
+    for (const wizard::Field& field : wizard::Fields()) {
+        if (field.Kind != wizard::FieldKind::Number || !field.Box) continue;
+        platform::TextBox& box = *(w.*field.Box);
+        int page = 0;
+        for (int n = ReportWizard::kFirstPage; n <= ReportWizard::kLastPage; ++n)
+            if (w.Page(n)->isAncestorOf(&box)) page = n;
+        ASSERT_NE(page, 0) << field.Name;
+        ++boxes;
+        const std::string good = box.Text();
+        const std::string refusal = std::string("Please enter a number for ") + field.DisplayName + ".";
+        for (const char* text : {"abc", "", "1e39"}) {
+            SCOPED_TRACE(std::string(field.Name) + " \"" + text + "\"");
+            mWindow->ShowPage(static_cast<int16_t>(page));
+            box.SetText(text);
+            Messages().clear();
+            w.cmdNext[page - ReportWizard::kFirstPage]->click();
+            w.cmdFinish[page - ReportWizard::kFirstPage]->click();
+            EXPECT_EQ(Messages(), (std::vector<std::string>{refusal, refusal}));
+            EXPECT_EQ(Shown(), page);
+            EXPECT_EQ(box.Text(), text);
+            EXPECT_TRUE(mModals.empty());
+        }
+        box.SetText(good);
+    }
+    EXPECT_EQ(boxes, 27);
+
+    // A box the report does not use never stops it: the chiller page's for
+    // hot service, the existing insulation's for a new application.
+    w.optHot->SetValue(true);
+    w.optNew->SetValue(true);
+    w.txtChillerMakeUpWaterCost->SetText("abc");
+    w.txtReportExistingInsulationThickness->SetText("");
+    mWindow->ShowPage(15);
+    Messages().clear();
+    w.cmdNext[15 - ReportWizard::kFirstPage]->click();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_NE(Shown(), 15);
+}
+
 // The cost page shows the grid's rows, in SI as metric nominal sizes and
 // costs per metre or square metre; the grid gets back exactly its English
 // row, so tabbing through the page changes nothing in either system.

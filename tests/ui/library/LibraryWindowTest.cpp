@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <QFile>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -232,6 +234,270 @@ TEST_F(LibraryWindow, AddedEntriesOfEachKindSurviveARestart) {
     EXPECT_EQ(Input().cboBaseMetals->List(4), "Nickel");
     // The jacket was added inactive: the lists do not offer it.
     EXPECT_EQ(Input().cboJacketMaterials->ListCount(), App().JacketMaterials->Count() - 1);
+}
+
+// ---- Every refusal of every dialog, through the window ----
+
+constexpr const char* kUserInsulations =
+    "<Insulation ID=\"15\" Active=\"True\" Name=\"Shop Board\" CreatedBy=\"User\" InsulationType=\"5\" "
+    "MaxTemp=\"850\" MinTemp=\"-40\" A=\"0.3\" B=\"0.0001\" C=\"0\"/>"
+    "<Insulation ID=\"16\" Active=\"True\" Name=\"Shop Felt\" CreatedBy=\"User\" InsulationType=\"5\" "
+    "MaxTemp=\"850\" MinTemp=\"-40\" A=\"0\" B=\"0\" C=\"0\">"
+    "<TemperaturePoint Row=\"1\" Temperature=\"75\" Conductivity=\"0.25\"/>"
+    "<TemperaturePoint Row=\"2\" Temperature=\"200\" Conductivity=\"0.3\"/>"
+    "<TemperaturePoint Row=\"3\" Temperature=\"400\" Conductivity=\"0.42\"/></Insulation>"
+    // Entered before the dialogs refused it: k is below 0 above 300 °F.
+    "<Insulation ID=\"17\" Active=\"True\" Name=\"Old Foam\" CreatedBy=\"User\" InsulationType=\"5\" "
+    "MaxTemp=\"850\" MinTemp=\"-40\" A=\"0.3\" B=\"-0.001\" C=\"0\"/>";
+constexpr const char* kUserFuel =
+    "<Fuel ID=\"6\" Active=\"True\" Name=\"Shop Gas\" CreatedBy=\"User\" Cost=\"4\" CostUnits=\"$ per Mcf\" "
+    "BTU=\"1000\" BTUUnits=\"Btu per cubic foot\" ConversionEfficiency=\"80\" ConversionEfficiencyChange=\"False\" "
+    "UnitCostFactor=\"0.001\"><Pollutant ID=\"1\" Name=\"CO2\" Amount=\"117\"/>"
+    "<Pollutant ID=\"2\" Name=\"NOx\" Amount=\"0.1\"/><Pollutant ID=\"3\" Name=\"CE\" Amount=\"32\"/></Fuel>";
+constexpr const char* kUserJacket =
+    "<JacketMaterial ID=\"17\" Active=\"True\" Name=\"Painted\" CreatedBy=\"User\" Emittance=\"0.5\"/>";
+constexpr const char* kUserMetal =
+    "<BaseMetal ID=\"5\" Active=\"True\" Name=\"Shop Pipe\" CreatedBy=\"User\" Emittance=\"0.7\"/>";
+
+class LibraryRefusals : public LibraryWindow {
+protected:
+    LibraryRefusals() {
+        mWindow.reset();
+        CopyShippedDefaultJob();
+        CopyShippedLibraryWith("Insulations", kUserInsulations);
+        std::string xml = Library();
+        for (auto [section, element] :
+             {std::pair{"Fuels", kUserFuel}, {"JacketMaterials", kUserJacket}, {"BaseMetals", kUserMetal}})
+            xml.insert(xml.find(std::string("</") + section + ">"), element);
+        WriteLibrary(xml);
+    }
+    std::string Library() const {
+        QFile file(QString::fromStdString(Folder() + "/TarvoConfig.xml"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
+};
+
+TEST_F(LibraryRefusals, EachRefusalNamesItsFieldKeepsTheDialogOpenAndTheLibraryUnchanged) {
+    // The library as a close writes it back unchanged.
+    Start();
+    ASSERT_TRUE(mWindow->close());
+    mWindow.reset();
+    const std::string library = Library();
+    ASSERT_NE(library.find("Shop Felt"), std::string::npos);
+
+    using Typing = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* grid;  // nullptr: Add
+        const char* id;
+        const char* button;
+        Typing typing;
+        bool polynomial;
+        std::string refusal;
+    };
+    const std::string max = "Max. Temp (°F)";
+    const std::string min = "Min. Temp (°F)";
+    const std::string range =
+        "Please enter constants A, B and C that give a conductivity greater than 0 from -40 to "
+        "850 °F.";
+    const Case cases[] = {
+        // The insulation material dialog.
+        {nullptr, "", "cmdAddMaterial", {}, false, "Please enter a number for " + max + "."},
+        {"flxInsulationMaterial",
+         "15",
+         "cmdEdit",
+         {{"txtMaxTemp", ""}},
+         false,
+         "Please enter a number for " + max + "."},
+        {"flxInsulationMaterial",
+         "15",
+         "cmdEdit",
+         {{"txtMinTemp", "abc"}},
+         false,
+         "Please enter a number for " + min + "."},
+        {"flxInsulationMaterial",
+         "15",
+         "cmdEdit",
+         {{"txtMinTemp", "1e39"}},
+         false,
+         "Please enter a number for " + min + "."},
+        {"flxInsulationMaterial",
+         "15",
+         "cmdEdit",
+         {{"txtMaxTemp", "-500"}, {"txtMinTemp", "-600"}},
+         false,
+         "Please enter a number of -459.67 or more for " + max + "."},
+        {"flxInsulationMaterial",
+         "15",
+         "cmdEdit",
+         {{"txtMinTemp", "-460"}},
+         false,
+         "Please enter a number of -459.67 or more for " + min + "."},
+        {"flxInsulationMaterial",
+         "15",
+         "cmdEdit",
+         {{"txtMaxTemp", "100"}, {"txtMinTemp", "200"}},
+         false,
+         "Please enter a " + max + " no lower than the " + min + "."},
+        {"flxInsulationMaterial", "15", "cmdEdit", {{"txtA", "abc"}}, true, "Please enter a number for A."},
+        {"flxInsulationMaterial", "15", "cmdEdit", {{"txtC", ""}}, true, "Please enter a number for C."},
+        {"flxInsulationMaterial",
+         "15",
+         "cmdEdit",
+         {{"txtA", "0"}, {"txtB", "0"}},
+         true,
+         library::kZeroConstantsMessage},
+        {"flxInsulationMaterial", "15", "cmdEdit", {{"txtB", "-0.001"}}, true, range},
+        {"flxInsulationMaterial",
+         "16",
+         "cmdEdit",
+         {{"txtConductivity(2)", "0"}},
+         false,
+         "Please enter a number greater than 0 for the Conductivity of row 2."},
+        {"flxInsulationMaterial",
+         "16",
+         "cmdEdit",
+         {{"txtConductivity(3)", "-0.3"}},
+         false,
+         "Please enter a number greater than 0 for the Conductivity of row 3."},
+        {"flxInsulationMaterial",
+         "16",
+         "cmdEdit",
+         {{"txtTemp(1)", "abc"}},
+         false,
+         "Please enter a number for the Temp (°F) of row 1."},
+        {"flxInsulationMaterial",
+         "16",
+         "cmdEdit",
+         {{"txtTemp(4)", "500"}},
+         false,
+         "Please enter a number for the Conductivity of row 4."},
+        {"flxInsulationMaterial",
+         "16",
+         "cmdEdit",
+         {{"txtTemp(3)", ""}, {"txtConductivity(3)", ""}},
+         false,
+         library::kTooFewPairsMessage},
+        // The fuel dialog.
+        {nullptr,
+         "",
+         "cmdAddFuel",
+         {{"txtName", "Propane"}, {"txtCost", "-2"}},
+         false,
+         "Please enter a number greater than 0 for Cost."},
+        {"flxFuel", "6", "cmdEditFuel", {{"txtCost", ""}}, false, "Please enter a number for Cost."},
+        {"flxFuel", "6", "cmdEditFuel", {{"txtCost", "abc"}}, false, "Please enter a number for Cost."},
+        {"flxFuel", "6", "cmdEditFuel", {{"txtCost", "0"}}, false, "Please enter a number greater than 0 for Cost."},
+        {"flxFuel",
+         "6",
+         "cmdEditFuel",
+         {{"txtBTU", "-91,500"}},
+         false,
+         "Please enter a number greater than 0 for BTU."},
+        {"flxFuel", "6", "cmdEditFuel", {{"txtBTU", ""}}, false, "Please enter a number for BTU."},
+        {"flxFuel",
+         "6",
+         "cmdEditFuel",
+         {{"txtUnitCostFactor", "x"}},
+         false,
+         "Please enter a number for Unit Cost Factor."},
+        {"flxFuel",
+         "6",
+         "cmdEditFuel",
+         {{"txtEfficiency", "101"}},
+         false,
+         "Please enter a number of 100 or less for Efficiency (%)."},
+        {"flxFuel",
+         "6",
+         "cmdEditFuel",
+         {{"txtEfficiency", "0"}},
+         false,
+         "Please enter a number greater than 0 for Efficiency (%)."},
+        {"flxFuel",
+         "6",
+         "cmdEditFuel",
+         {{"txtPollutantName(4)", "SO2"}},
+         false,
+         "Please enter a number for the Lbs / 10^6 Btu of SO2."},
+        // The jacket and base metal dialogs.
+        {nullptr, "", "cmdAddJacket", {{"txtName", "Tape"}}, false, "Please enter a number from 0 to 1 for Emittance."},
+        {"flxJacket",
+         "17",
+         "cmdEditJacket",
+         {{"txtEmittance", "abc"}},
+         false,
+         "Please enter a number from 0 to 1 for Emittance."},
+        {"flxJacket",
+         "17",
+         "cmdEditJacket",
+         {{"txtEmittance", "1.5"}},
+         false,
+         "Please enter a number from 0 to 1 for Emittance."},
+        {"flxJacket",
+         "17",
+         "cmdEditJacket",
+         {{"txtEmittance", "-0.1"}},
+         false,
+         "Please enter a number from 0 to 1 for Emittance."},
+        {"flxBaseMetals",
+         "5",
+         "cmdEditBaseMetal",
+         {{"txtEmittance", ""}},
+         false,
+         "Please enter a number from 0 to 1 for Emittance."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.id + " " + c.refusal);
+        WriteLibrary(library);
+        Start();
+        bool stayedOpen = false;
+        bool efficiencyShown = false;
+        user = [&](QDialog& d) {
+            if (c.polynomial) d.findChild<platform::OptionButton*>("optPolynomial")->SetValue(true);
+            for (const auto& [box, text] : c.typing) Type(d, box, text);
+            Press(d, "cmdApply");
+            stayedOpen = d.result() == 0;
+            if (auto* efficiency = d.findChild<platform::TextBox*>("txtEfficiency"))
+                efficiencyShown = !efficiency->isHidden();
+            Press(d, "cmdCancel");
+        };
+        if (c.grid) SelectID(c.grid, c.id);
+        Messages().clear();
+        Press(*mWindow, c.button);
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
+        EXPECT_TRUE(stayedOpen);
+        // The hidden efficiency box shows itself when it refuses.
+        if (c.refusal.find("Efficiency") != std::string::npos) EXPECT_TRUE(efficiencyShown);
+        EXPECT_TRUE(mWindow->close());
+        mWindow.reset();
+        EXPECT_EQ(Library(), library);
+    }
+}
+
+// An entry of the library file that the dialogs would refuse still loads; a
+// calculation with it stops before solving and names it.
+TEST_F(LibraryRefusals, ACalculationWithAnOldNegativeConductivityStopsAndNamesIt) {
+    Start();
+    ASSERT_EQ(App().Insulations->Item(App().Insulations->Count())->Name, "Old Foam");
+    platform::Grid& layers = *Input().flxInsulationLayers;
+    layers.SetRow(2);
+    layers.SetCol(2);
+    platform::ComboBox& list = *Input().cboInsulation;
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.List(i) == "Old Foam") list.SetListIndex(i);
+    ASSERT_EQ(layers.TextMatrix(2, 2), "Old Foam");
+    mWindow->UpdateCategory(0);
+    Messages().clear();
+    mWindow->mnuFileCalculate_Click();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The material of Insulation Layer 1, \"Old Foam\", has a "
+                                                   "conductivity of 0 or less between 75 and 350 °F.  Please "
+                                                   "correct it in the library."});
+    EXPECT_NE(ShownPages(), std::vector<int>{500});
+    // Below 300 °F its conductivity holds: the same layer calculates.
+    Input().txtProcessTemp->SetText("250");
+    Messages().clear();
+    mWindow->mnuFileCalculate_Click();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(ShownPages(), std::vector<int>{500});
 }
 
 // Two runs of the program on one library, each adding an entry: whichever
